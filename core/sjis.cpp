@@ -1,0 +1,42 @@
+#include "core/sjis.h"
+
+#include <cstring>
+
+bool IsSjisLead(unsigned char c) {
+  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+size_t SjisCutLength(const char* text, size_t len, size_t max) {
+  if (len <= max) return len;
+  size_t i = 0;
+  while (i < max) {
+    size_t width = IsSjisLead(static_cast<unsigned char>(text[i])) ? 2 : 1;
+    if (i + width > max) break;
+    i += width;
+  }
+  return i;
+}
+
+size_t BoundedLength(const char* text, size_t max) {
+  const void* nul = std::memchr(text, 0, max);
+  return nul ? static_cast<size_t>(static_cast<const char*>(nul) - text) : max;
+}
+
+size_t CopyToField(char* dst, size_t cap, const char* src, size_t srcMax) {
+  if (cap == 0) return 0;
+  size_t len = SjisCutLength(src, BoundedLength(src, srcMax), cap - 1);
+  std::memmove(dst, src, len);
+  std::memset(dst + len, 0, cap - len);
+  return len;
+}
+
+bool CopyWhole(char* dst, size_t cap, const char* src) {
+  size_t len = std::strlen(src);
+  if (cap == 0) return false;
+  if (len >= cap) {
+    dst[0] = 0;
+    return false;
+  }
+  std::memmove(dst, src, len + 1);
+  return true;
+}
