@@ -1,0 +1,33 @@
+# Two commands for a fresh Debian 12 machine: `make run` and `make test`.
+SHELL := /bin/bash
+NATIVE := build/native
+WIN32 := build/win32
+JOBS ?= $(shell nproc)
+# Where `make run` keeps the user's schedule data: outside build/, untouched by rebuilds.
+DATA_DIR ?= $(HOME)/yavmor-data
+
+.PHONY: setup build native win32 test run clean
+
+setup:
+	@scripts/setup
+
+native:
+	cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(NATIVE) -j $(JOBS)
+
+win32:
+	cmake -S . -B $(WIN32) -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
+	cmake --build $(WIN32) -j $(JOBS)
+
+build: setup native win32
+
+test: build
+	cd $(NATIVE) && ctest --output-on-failure
+	rm -rf $(WIN32)/wineprefix
+	WINEPREFIX=$(CURDIR)/$(WIN32)/wineprefix scripts/with-display ctest --test-dir $(WIN32) --output-on-failure
+
+run: build
+	DATA_DIR=$(DATA_DIR) scripts/run $(WIN32)/yavmor.exe
+
+clean:
+	rm -rf build

@@ -1,0 +1,19 @@
+// Loads a day from the bytes of its day file.
+#pragma once
+#include <cstddef>
+
+#include "core/day_record.h"
+#include "core/mrd_document.h"
+
+// Empties the loaded day: the header zeroed, both counts and cursors 0, all 32
+// item slots cleared. The marks, media file and holidays of the record stay.
+void ClearLoadedDay(MrdHeader& header, DayRecord& day, ScheduleItem (&schedules)[kDayItemCount],
+                    TodoItem (&todos)[kDayItemCount]);
+
+// Reads the whole file data[0..size) into the loaded day: the counts, cursors and
+// items are cleared and filled from the records (at most 16 items of a kind, the
+// rest read and dropped). The header is replaced by the file's only when the file
+// holds a whole header; a shorter file, an empty one included, leaves the header
+// as it was and gives an empty day.
+void ReadDayFile(const void* data, size_t size, MrdHeader& header, DayRecord& day,
+                 ScheduleItem (&schedules)[kDayItemCount], TodoItem (&todos)[kDayItemCount]);

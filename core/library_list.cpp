@@ -1,0 +1,32 @@
+#include "core/library_list.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/sjis.h"
+
+uint32_t WholeLibraryRecords(uint64_t fileSize) { return static_cast<uint32_t>(fileSize / kLibraryRecordSize); }
+
+LibraryRecord MakeLibraryRecord(const char* parent, const char* name) {
+  LibraryRecord r;
+  std::memset(&r, 0, sizeof r);
+  CopyToField(r.Parent, sizeof r.Parent, parent);
+  CopyToField(r.Name, sizeof r.Name, name);
+  return r;
+}
+
+LibraryRecord LibraryRecordFromBytes(const unsigned char* bytes) {
+  LibraryRecord r;
+  CopyToField(r.Parent, sizeof r.Parent, reinterpret_cast<const char*>(bytes), kLibraryParentSize);
+  CopyToField(r.Name, sizeof r.Name, reinterpret_cast<const char*>(bytes) + kLibraryParentSize, kLibraryNameSize);
+  return r;
+}
+
+bool LibraryDirectory(const LibraryRecord& record, char* out, size_t cap) {
+  int n = std::snprintf(out, cap, "%s\\%s", record.Parent, record.Name);
+  if (n < 0 || static_cast<size_t>(n) >= cap) {
+    if (cap) out[0] = 0;
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,73 @@
+// Resource and command ids of yavmor, shared by the resource script and the code.
+#pragma once
+
+#define IDI_YAVMOR            1001
+#define IDM_YAVMOR            10001
+#define IDA_YAVMOR            100
+
+// Commands of the menu, bars and popup menus.
+#define CM_IMPORTADDRESSES    1101
+#define CM_ADDRESSBOOK        1102
+#define CM_HELPCONTENTS       1103
+#define CM_HOMEPAGE           1110
+#define CM_SHOWCALENDAR       1501
+#define CM_LOOKUPADDRESS      2000
+#define CM_DETAILTOHTML       2001
+#define CM_SUMMARYTOHTML      2002
+#define CM_TODOTABLETOHTML    2003
+#define CM_KEYSEARCH          2005
+#define CM_ABOUT              2009
+#define CM_MONTHSCHEDULE      3001
+#define CM_PERIODICALARMS     3002
+#define CM_MONTHTODOLIST      3003
+#define CM_TODOTABLE          4000
+#define CM_TODOLIST           4001
+#define CM_TODOINPUT          4002
+#define CM_FIXEDSCHEDULE      4003
+#define CM_LIBRARYLIST        4004
+#define CM_TIMETABLEINPUT     4005
+#define CM_JUMPTOTIME         5001
+#define CM_TODAY              5002
+#define CM_NEXTDAY            5003
+#define CM_PREVDAY            5004
+#define CM_CUSTOMIZE          5005
+#define CM_STARTMIRN          6001
+#define CM_ALARMSOUND         6002
+#define CM_WEEKUNDECIDED      6003
+#define CM_SCREENFONT         6004
+#define CM_HOLIDAYS           6005
+#define CM_WEEKSCHEDULE       6007
+#define CM_DAILYSHEET         6008
+#define CM_TOGGLETOOLBAR      6009
+#define CM_TOGGLEFUNCTIONBAR  6010
+#define CM_NINETYMINUTETIMER  6011
+#define CM_CDPREVTRACK        7000
+#define CM_CDPAUSE            7001
+#define CM_CDPLAY             7002
+#define CM_CDNEXTTRACK        7003
+#define CM_STOPMEDIA          7004
+#define CM_EXITRESIDENT       8166
+#define CM_EXIT               24310
+#define CM_EDITCOPY           24323
+#define CM_SELECTALL          24329
+#define CM_PRINT              24337
+#define CM_PRINTSETUP         24338
+#define CM_PRINTPREVIEW       24340
+
+// Status bar gadgets.
+#define IDG_CLOCK             8101
+#define IDG_DATE              8102
+
+// The month calendar, dialog 5250.
+#define IDD_CALENDAR          5250
+#define IDC_CELL_FIRST        5251
+#define IDC_CELL_LAST         5287
+#define IDC_WEEKDAY           5288
+#define IDC_CALHELP           5289
+#define IDC_DAY               5290
+#define IDC_MONTH             5291
+#define IDC_YEAR              5292
+#define IDC_DAYSPIN           5293
+#define IDC_MONTHSPIN         5294
+#define IDC_YEARSPIN          5295
+#define IDC_SWITCH            5296

@@ -1,0 +1,31 @@
+#include "shell/newsdi_frame.h"
+
+#include "resources/yavmor_ids.h"
+#include "sheet/yavmor_window.h"
+#include "shell/settings_record.h"
+#include "winkit/application.h"
+
+DEFINE_RESPONSE_TABLE1(TNEWSDIDecFrame, TDecoratedFrame)
+  EV_MESSAGE(WM_QUERYENDSESSION, EvQueryEndSession),
+END_RESPONSE_TABLE;
+
+TNEWSDIDecFrame::TNEWSDIDecFrame(const char* title, TWindow* client) : TDecoratedFrame(title, client, true) {
+  if (!Client) SetClientWindow(new TYavmorWindow(this, nullptr));
+}
+
+TNEWSDIDecFrame::~TNEWSDIDecFrame() = default;
+
+void TNEWSDIDecFrame::SetupWindow() {
+  TDecoratedFrame::SetupWindow();
+  HICON big = static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_YAVMOR), IMAGE_ICON,
+                                              ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON), 0));
+  ::SetClassLongPtrA(Handle, GCLP_HICON, reinterpret_cast<LONG_PTR>(big));
+  SetIcon(IDI_YAVMOR);
+  SetIconSm(IDI_YAVMOR);
+}
+
+LRESULT TNEWSDIDecFrame::EvQueryEndSession(WPARAM, LPARAM) {
+  bool answer = App ? App->CanClose() : CanClose();
+  if (TheSettings->ResidentState == 2) return TRUE;
+  return answer ? TRUE : FALSE;
+}

@@ -1,0 +1,177 @@
+#include "shell/yavmor_app.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/day_record.h"
+#include "core/fixed_data.h"
+#include "resources/yavmor_ids.h"
+#include "shell/install_yav97.h"
+#include "shell/mirnowllog.h"
+#include "shell/newsdi_frame.h"
+#include "shell/regist_work.h"
+#include "shell/settings_record.h"
+#include "shell/user_messages.h"
+#include "winkit/gdi.h"
+
+SettingsRecord* TheSettings = nullptr;
+DayRecord* TheDayRecord = nullptr;
+FixedDataRecord* TheFixedDataRecord = nullptr;
+
+DEFINE_RESPONSE_TABLE1(TYavmorApp, TApplication)
+  EV_COMMAND(CM_EXIT, CmExit),
+  EV_MESSAGE(UM_ACTIVATEINSTANCE, EvActivateInstance),
+END_RESPONSE_TABLE;
+
+TYavmorApp::TYavmorApp() : TApplication(kAppName) {
+  TheSettings = new SettingsRecord();
+  ProductKey = new TRegistWork(kProductKeyPath);
+  EditorKey = new TRegistWork(kEditorKeyPath);
+  TraceLog = new mirnowllog("YAVMORLOG");
+  TheDayRecord = new DayRecord();
+  TheFixedDataRecord = new FixedDataRecord();
+  {
+    InstallYav97 install;
+    install.Install();
+  }
+  LoadScreenFont();
+  // The line marks of the day files.
+  std::memcpy(TheDayRecord->ItemMark, "＠", 3);
+  std::memcpy(TheDayRecord->KeyMark, "☆", 3);
+  ReadBarSettings();
+}
+
+TYavmorApp::~TYavmorApp() {
+  // The frame and the main window go first: the main window still saves the day.
+  DeleteMainWindow();
+  delete TheSettings->ScreenFont;
+  delete ProductKey;
+  ProductKey = nullptr;
+  delete EditorKey;
+  EditorKey = nullptr;
+  delete TraceLog;
+  TraceLog = nullptr;
+  delete TheSettings;
+  TheSettings = nullptr;
+  delete TheDayRecord;
+  TheDayRecord = nullptr;
+  delete TheFixedDataRecord;
+  TheFixedDataRecord = nullptr;
+}
+
+void TYavmorApp::LoadScreenFont() {
+  TheSettings->ScreenFont = nullptr;
+  char path[2560] = "";
+  ProductKey->ReadString("DIR", path, sizeof path);
+  if (std::strlen(path) + sizeof "\\logftyav" > sizeof path) return;
+  std::strcat(path, "\\logftyav");
+  HANDLE file = ::CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  LOGFONTA lf{};
+  DWORD got = 0;
+  BOOL ok = ::ReadFile(file, &lf, sizeof lf, &got, nullptr);
+  ::CloseHandle(file);
+  if (!ok) TraceLog->Write("yavApp97::yavApp97:論理フォントファイル読み込み失敗\n");
+  if (ok && got == sizeof lf) {
+    lf.lfFaceName[LF_FACESIZE - 1] = 0;
+    TheSettings->ScreenFont = new TFont(lf);
+  }
+}
+
+void TYavmorApp::ReadBarSettings() {
+  char name[16];
+  for (int n = 1; n <= 30; ++n) {
+    std::snprintf(name, sizeof name, "E4_B%d", n);
+    TheSettings->ToolbarKinds[n - 1] = static_cast<uint8_t>(ProductKey->ReadDword(name));
+    std::snprintf(name, sizeof name, "E4_N%d", n);
+    TheSettings->ToolbarCommands[n - 1] = static_cast<int32_t>(ProductKey->ReadDword(name));
+  }
+  for (int n = 1; n <= 12; ++n) {
+    std::snprintf(name, sizeof name, "F4_B%d", n);
+    TheSettings->FunctionKeys[n - 1] = static_cast<uint16_t>(ProductKey->ReadDword(name));
+  }
+}
+
+void TYavmorApp::InitMainWindow() {
+  if (nCmdShow != SW_HIDE && nCmdShow != SW_SHOWMINNOACTIVE) nCmdShow = SW_SHOWNORMAL;
+
+  auto* frame = new TNEWSDIDecFrame(GetName().c_str());
+  frame->SetIcon(IDI_YAVMOR);
+  frame->SetIconSm(IDI_YAVMOR);
+  frame->AssignMenu(IDM_YAVMOR);
+
+  {
+    TScreenDC dc;
+    TFont fixed = TFont::Stock(SYSTEM_FIXED_FONT);
+    dc.SelectObject(TheSettings->ScreenFont ? *TheSettings->ScreenFont : fixed);
+    SIZE cell = dc.GetTextExtent("城", 2);
+    SIZE aa = dc.GetTextExtent("AA", 2);
+    TheSettings->CharCell.cx = cell.cx;
+    TheSettings->CharCell.cy = cell.cy;
+    TheSettings->ProportionalFont = aa.cx != cell.cx ? 1 : 0;
+    TheSettings->LineGap = 3;
+    TheSettings->CharCell.cy += 3;
+  }
+
+  SetMainWindow(frame);
+  PlaceFrame();
+  frame->SetAccelerators(IDA_YAVMOR);
+
+  auto* status = new TStatusBar(true, TStatusBar::CapsLock | TStatusBar::NumLock);
+  auto* clock = new TTextGadget(IDG_CLOCK, true, TTextGadget::Center, 15, "");
+  status->Insert(clock);
+  TheSettings->ClockGadget = clock;
+  TheSettings->StatusBar = status;
+  frame->InsertStatusBar(status);
+}
+
+void TYavmorApp::PlaceFrame() {
+  TFrameWindow* frame = GetMainWindow();
+  if (ProductKey->ReadDword("E2_KEEP1") != 0) {
+    int x = static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP1X"));
+    int y = static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP1Y"));
+    int w = static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP1W"));
+    int h = static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP1H"));
+    // A rectangle never saved (or saved empty) would make an invisible frame.
+    if (w > 0 && h > 0) {
+      frame->Attr.X = x;
+      frame->Attr.Y = y;
+      frame->Attr.W = w;
+      frame->Attr.H = h;
+      return;
+    }
+  }
+  frame->Attr.W = TheSettings->CharCell.cx * 40 + 2;
+  frame->Attr.H = ::GetSystemMetrics(SM_CYSCREEN) / 2;
+}
+
+bool TYavmorApp::CanClose() {
+  bool answer = TApplication::CanClose();
+  TFrameWindow* frame = GetMainWindow();
+  if (ProductKey->ReadDword("E2_KEEP1") == 1 && frame && frame->GetHandle() && !::IsIconic(frame->GetHandle())) {
+    RECT r;
+    ::GetWindowRect(frame->GetHandle(), &r);
+    ProductKey->WriteDword("E2_KEEP1X", static_cast<DWORD>(r.left));
+    ProductKey->WriteDword("E2_KEEP1Y", static_cast<DWORD>(r.top));
+    ProductKey->WriteDword("E2_KEEP1W", static_cast<DWORD>(r.right - r.left));
+    ProductKey->WriteDword("E2_KEEP1H", static_cast<DWORD>(r.bottom - r.top));
+  }
+  return answer;
+}
+
+void TYavmorApp::CmExit() {
+  if (TheSettings->ResidentState == 2) TheSettings->ResidentState = 1;
+  if (TFrameWindow* frame = GetMainWindow()) frame->SendMessage(WM_CLOSE);
+}
+
+LRESULT TYavmorApp::EvActivateInstance(WPARAM, LPARAM) {
+  TFrameWindow* frame = GetMainWindow();
+  if (!frame) return 0;
+  if (TheSettings->ResidentState == 2) {
+    frame->Show(SW_SHOW);
+    ::PostMessageA(::GetActiveWindow(), WM_COMMAND, CM_TODAY, 0);
+  } else {
+    ::SetFocus(frame->GetHandle());
+  }
+  return 0;
+}

@@ -1,0 +1,28 @@
+// The application object: owns the shared records for the whole run, builds the
+// frame and decides the order of shut-down.
+#pragma once
+#include "winkit/application.h"
+
+class TYavmorApp : public TApplication {
+ public:
+  TYavmorApp();
+  ~TYavmorApp() override;
+
+  bool CanClose() override;
+  void InitMainWindow() override;
+
+  // The exit command 24310 (menu, Alt+F4, the popup's "終了").
+  void CmExit();
+  // Posted by a second start of the program.
+  LRESULT EvActivateInstance(WPARAM, LPARAM);
+
+  DECLARE_RESPONSE_TABLE(TYavmorApp);
+
+ private:
+  void LoadScreenFont();
+  void ReadBarSettings();
+  void PlaceFrame();
+};
+
+// The frame's caption and the name the second start looks for.
+constexpr const char* kAppName = "Yavmor";

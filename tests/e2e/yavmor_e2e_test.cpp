@@ -1,0 +1,124 @@
+// The real program under Wine, checked from outside: the frame, the registry, the
+// data directory, the second start and the options that clear the registry.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "driver.h"
+#include "test_env.h"
+
+namespace {
+
+std::string Exe() {
+  std::string exe = std::getenv("YAVMOR_EXE") ? std::getenv("YAVMOR_EXE") : "";
+  for (char& c : exe)
+    if (c == '/') c = '\\';
+  return exe;
+}
+
+bool KeyExists(const char* path) {
+  HKEY key;
+  if (::RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  ::RegCloseKey(key);
+  return true;
+}
+
+void SetValue(const char* path, const char* name, const char* text) {
+  HKEY key;
+  ::RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+  ::RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text), lstrlenA(text) + 1);
+  ::RegCloseKey(key);
+}
+
+class E2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(Exe().empty()) << "YAVMOR_EXE is not set";
+    ResetRegistry();
+  }
+  void TearDown() override { ResetRegistry(); }
+  // Closes the frame as the user would and waits for the program to end.
+  static int CloseFrame(HWND frame, TProgram& program) {
+    ::PostMessageA(frame, WM_CLOSE, 0, 0);
+    return program.WaitExit();
+  }
+};
+
+TEST_F(E2E, FirstRunShowsTheFrameAndSetsUpTheDataDirectory) {
+  TScratchDir data("初回");
+  TProgram program(Exe(), "", data.Path());
+  HWND frame = WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_NE(::FindWindowExA(frame, nullptr, "msctls_statusbar32", nullptr), nullptr);
+  EXPECT_NE(::FindWindowExA(frame, nullptr, "OWL_Window", nullptr), nullptr) << "the main window";
+  EXPECT_EQ(RegString("DIR"), data.Path());
+  EXPECT_EQ(RegDword("D1_LIBNUM"), 0u);
+  EXPECT_EQ(ReadWholeFile(data.File("MIRNLIBN32")).size(), 3u * 2560u);
+  for (const char* lib : {"ＹＡＶのライブラリ", "人名ライブラリ", "パターンライブラリ"})
+    EXPECT_TRUE(FileExists(data.File(lib))) << lib;
+  EXPECT_EQ(RegDword("E4_B1"), 1u);
+  EXPECT_EQ(RegDword("CLDBTNCLR"), 255u);
+  EXPECT_EQ(CloseFrame(frame, program), 0);
+  EXPECT_TRUE(FileExists(data.File("YAVMORLOG")));
+}
+
+TEST_F(E2E, SecondStartBringsTheFirstForwardAndEnds) {
+  TScratchDir data("first");
+  TScratchDir other("second");
+  TProgram first(Exe(), "", data.Path());
+  HWND frame = WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  {
+    TProgram second(Exe(), "/R1", other.Path());
+    EXPECT_EQ(second.WaitExit(), 0);
+  }
+  EXPECT_TRUE(first.Running());
+  EXPECT_EQ(::FindWindowA("OWL_Window", "Yavmor"), frame);
+  // The second start ran no set-up of its own and deleted no key.
+  EXPECT_FALSE(FileExists(other.File("YAVMORLOG")));
+  EXPECT_FALSE(FileExists(other.File("MIRNLIBN32")));
+  EXPECT_EQ(RegString("DIR"), data.Path());
+  EXPECT_EQ(CloseFrame(frame, first), 0);
+}
+
+TEST_F(E2E, R1DeletesTheProgramKeyWithANotice) {
+  TScratchDir data("r1");
+  SetValue("software\\KYV\\YAVMOR", "DIR", data.Path().c_str());
+  SetValue("software\\KYV\\MIRN", "DIR", "C:\\mirn");
+  TProgram program(Exe(), "/r1", data.Path());
+  HWND box = WaitForBox(program.Pid(), "通告");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(BoxText(box), "YAVMORのレジストリ設定を削除しました。");
+  PressOk(box);
+  EXPECT_EQ(program.WaitExit(), 0);
+  EXPECT_FALSE(KeyExists("software\\KYV\\YAVMOR"));
+  EXPECT_TRUE(KeyExists("software\\KYV\\MIRN"));
+  EXPECT_EQ(::FindWindowA("OWL_Window", "Yavmor"), nullptr);
+}
+
+TEST_F(E2E, R2DeletesTheMakersKeyWithEverythingUnderIt) {
+  TScratchDir data("r2");
+  SetValue("software\\KYV\\YAVMOR", "DIR", data.Path().c_str());
+  SetValue("software\\KYV\\MIRN\\sub", "x", "y");
+  TProgram program(Exe(), "/R2", data.Path());
+  HWND box = WaitForBox(program.Pid(), "通告");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(BoxText(box), "KYV ｱﾌﾟﾘｹｰｼｮﾝｸﾞﾙｰﾌﾟのレジストリ設定を削除しました。");
+  PressOk(box);
+  EXPECT_EQ(program.WaitExit(), 0);
+  EXPECT_FALSE(KeyExists("software\\KYV"));
+}
+
+TEST_F(E2E, R1AsSecondArgumentIsIgnored) {
+  TScratchDir data("r1second");
+  TProgram program(Exe(), "/X /R1", data.Path());
+  HWND frame = WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(RegString("DIR"), data.Path());
+  EXPECT_EQ(CloseFrame(frame, program), 0);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The application object and its frame, built in-process in a scratch data
+// directory: menu enablers, menu help, status bar and placement.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "resources/yavmor_ids.h"
+#include "shell/regist_work.h"
+#include "shell/settings_record.h"
+#include "shell/yavmor_app.h"
+#include "test_env.h"
+#include "test_seam.h"
+#include "winkit/frame_window.h"
+#include "winkit/status_bar.h"
+
+namespace {
+
+class FrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetRegistry(); }
+  void TearDown() override {
+    InDirectory(data.Path(), [&] { app.reset(); });
+    ResetRegistry();
+  }
+  // Builds the application and its frame as a start does, without the loop.
+  HWND Start(void (*presets)() = nullptr) {
+    InDirectory(data.Path(), [&] {
+      if (presets) {
+        ProductKey = new TRegistWork(kProductKeyPath);
+        presets();
+        delete ProductKey;
+        ProductKey = nullptr;
+      }
+      app = std::make_unique<TYavmorApp>();
+      app->InitMainWindow();
+      app->GetMainWindow()->Create();
+    });
+    return app->GetMainWindow()->GetHandle();
+  }
+  // Grey state of a menu item after the frame ran the enablers of its popup.
+  bool Greyed(HWND frame, int popupIndex, UINT id) {
+    HMENU popup = ::GetSubMenu(::GetMenu(frame), popupIndex);
+    ::SendMessageA(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), popupIndex);
+    return (::GetMenuState(popup, id, MF_BYCOMMAND) & MF_GRAYED) != 0;
+  }
+
+  TScratchDir data{"frame"};
+  TTestSeam seam;
+  std::unique_ptr<TYavmorApp> app;
+};
+
+TEST_F(FrameTest, CommandsWithoutAHandlerAreGreyed) {
+  HWND frame = Start();
+  ASSERT_NE(frame, nullptr);
+  char title[32] = "";
+  ::GetWindowTextA(frame, title, sizeof title);
+  EXPECT_STREQ(title, "Yavmor");
+  char cls[32] = "";
+  ::GetClassNameA(frame, cls, sizeof cls);
+  EXPECT_STREQ(cls, "OWL_Window");
+  EXPECT_FALSE(Greyed(frame, 0, CM_EXIT)) << "the application handles exit";
+  EXPECT_TRUE(Greyed(frame, 0, CM_PRINT)) << "printing is not there yet";
+}
+
+TEST_F(FrameTest, HighlightedMenuItemShowsItsHelpTextAndTheOldTextReturns) {
+  HWND frame = Start();
+  TStatusBar* bar = TheSettings->StatusBar;
+  ASSERT_NE(bar, nullptr);
+  bar->SetText("note");
+  HMENU popup = ::GetSubMenu(::GetMenu(frame), 3);
+  ::SendMessageA(frame, WM_MENUSELECT, MAKEWPARAM(CM_TODAY, MF_HILITE), reinterpret_cast<LPARAM>(popup));
+  EXPECT_EQ(bar->GetText(), "今日の予定表へ移動する。");
+  ::SendMessageA(frame, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+  EXPECT_EQ(bar->GetText(), "note");
+}
+
+TEST_F(FrameTest, StatusBarCarriesTheClockGadget) {
+  Start();
+  ASSERT_NE(TheSettings->ClockGadget, nullptr);
+  EXPECT_EQ(TheSettings->ClockGadget->GetId(), IDG_CLOCK);
+  TheSettings->ClockGadget->SetText("12:34");
+  HWND status = TheSettings->StatusBar->GetHandle();
+  int parts = static_cast<int>(::SendMessageA(status, SB_GETPARTS, 0, 0));
+  EXPECT_EQ(parts, 4) << "message, Caps Lock, Num Lock, clock";
+  char text[64] = "";
+  ::SendMessageA(status, SB_GETTEXTA, parts - 1, reinterpret_cast<LPARAM>(text));
+  EXPECT_STREQ(text, "\t12:34");
+}
+
+TEST_F(FrameTest, CellIsMeasuredWithTheLineGap) {
+  Start();
+  EXPECT_GT(TheSettings->CharCell.cx, 0);
+  EXPECT_EQ(TheSettings->LineGap, 3);
+  EXPECT_GT(TheSettings->CharCell.cy, 3);
+}
+
+TEST_F(FrameTest, KeptPlacementWithoutASizeUsesTheDefault) {
+  HWND frame = Start([] { ProductKey->WriteDword("E2_KEEP1", 1); });
+  RECT r;
+  ::GetWindowRect(frame, &r);
+  EXPECT_EQ(r.right - r.left, TheSettings->CharCell.cx * 40 + 2);
+  EXPECT_EQ(r.bottom - r.top, ::GetSystemMetrics(SM_CYSCREEN) / 2);
+}
+
+TEST_F(FrameTest, KeptPlacementIsRestoredAndSavedOnClose) {
+  HWND frame = Start([] {
+    ProductKey->WriteDword("E2_KEEP1", 1);
+    ProductKey->WriteDword("E2_KEEP1X", 30);
+    ProductKey->WriteDword("E2_KEEP1Y", 40);
+    ProductKey->WriteDword("E2_KEEP1W", 500);
+    ProductKey->WriteDword("E2_KEEP1H", 300);
+  });
+  RECT r;
+  ::GetWindowRect(frame, &r);
+  EXPECT_EQ(r.left, 30);
+  EXPECT_EQ(r.top, 40);
+  EXPECT_EQ(r.right - r.left, 500);
+  ::MoveWindow(frame, 50, 60, 400, 350, FALSE);
+  EXPECT_TRUE(app->CanClose());
+  EXPECT_EQ(RegDword("E2_KEEP1X"), 50u);
+  EXPECT_EQ(RegDword("E2_KEEP1W"), 400u);
+  EXPECT_EQ(RegDword("E2_KEEP1H"), 350u);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The registry key object, the trace log and the first-run set-up, in-process.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/library_list.h"
+#include "shell/install_yav97.h"
+#include "shell/mirnowllog.h"
+#include "shell/regist_work.h"
+#include "test_env.h"
+
+namespace {
+
+// The key objects and the log, as the application builds them.
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetRegistry();
+    ProductKey = new TRegistWork(kProductKeyPath);
+  }
+  void TearDown() override {
+    delete TraceLog;
+    TraceLog = nullptr;
+    delete ProductKey;
+    ProductKey = nullptr;
+    ResetRegistry();
+  }
+  void RunInstall(const std::string& dir) {
+    InDirectory(dir, [&] {
+      if (!TraceLog) TraceLog = new mirnowllog("YAVMORLOG");
+      InstallYav97 install;
+      install.Install();
+    });
+  }
+  std::string LogText() {
+    delete TraceLog;
+    TraceLog = nullptr;
+    auto bytes = ReadWholeFile(data.File("YAVMORLOG"));
+    return std::string(bytes.begin(), bytes.end());
+  }
+  TScratchDir data{"予定表"};
+};
+
+TEST_F(ShellTest, StringWithoutTerminatorReadsAsExactlyItsText) {
+  HKEY key;
+  ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, kProductKeyPath, 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
+  ::RegSetValueExA(key, "MRDFILE", 0, REG_SZ, reinterpret_cast<const BYTE*>("ABC"), 3);
+  ::RegCloseKey(key);
+  char buffer[16];
+  std::memset(buffer, 'x', sizeof buffer);
+  DWORD size = sizeof buffer;
+  ProductKey->Read("MRDFILE", nullptr, buffer, &size);
+  EXPECT_STREQ(buffer, "ABC");
+}
+
+TEST_F(ShellTest, LongStringIsCutAtACharacterBoundary) {
+  ProductKey->WriteString("DIR", "AB漢字");
+  char buffer[4];
+  ProductKey->ReadString("DIR", buffer, sizeof buffer);
+  EXPECT_STREQ(buffer, "AB");
+}
+
+TEST_F(ShellTest, MissingValueKeepsThePreset) {
+  EXPECT_EQ(ProductKey->ReadDword("E2_KEEP1", 7u), 7u);
+  char buffer[8] = "keep";
+  DWORD size = sizeof buffer;
+  ProductKey->Read("B4_DIR", nullptr, buffer, &size);
+  EXPECT_STREQ(buffer, "keep");
+}
+
+TEST_F(ShellTest, LogLiesInTheCurrentDirectoryWhileDirIsEmptyAndEndsLinesWithCrLf) {
+  InDirectory(data.Path(), [] { TraceLog = new mirnowllog("YAVMORLOG"); });
+  TraceLog->OpenFailed("TYavmorWindow::FixedOpen", "FixedData", "C:\\x\\FixedData");
+  EXPECT_EQ(LogText(),
+            "TYavmorWindow::FixedOpen:FixedDataファイルオープン失敗\r\n"
+            "TYavmorWindow::FixedOpen:filename=C:\\x\\FixedData ret=-1\r\n");
+}
+
+TEST_F(ShellTest, LogLineLongerThanItsBufferIsCutNotOverrun) {
+  InDirectory(data.Path(), [] { TraceLog = new mirnowllog("YAVMORLOG"); });
+  std::string longPath(3000, 'p');
+  TraceLog->Printf("X::Y:filename=%s ret=%d\n", longPath.c_str(), -1);
+  std::string text = LogText();
+  EXPECT_EQ(text.size(), 1024u);  // 1022 bytes and CR LF
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+}
+
+TEST_F(ShellTest, FirstRunRegistersTheThreeLibrariesAndTheDefaults) {
+  RunInstall(data.Path());
+  EXPECT_EQ(RegString("DIR"), data.Path());
+  EXPECT_EQ(RegDword("D1_LIBNUM"), 0u);
+  auto list = ReadWholeFile(data.File("MIRNLIBN32"));
+  ASSERT_EQ(list.size(), 3 * kLibraryRecordSize);
+  const char* names[] = {"ＹＡＶのライブラリ", "人名ライブラリ", "パターンライブラリ"};
+  for (int i = 0; i < 3; ++i) {
+    LibraryRecord r = LibraryRecordFromBytes(list.data() + i * kLibraryRecordSize);
+    EXPECT_EQ(std::string(r.Parent), data.Path());
+    EXPECT_STREQ(r.Name, names[i]);
+    DWORD attr = ::GetFileAttributesA(data.File(names[i]).c_str());
+    EXPECT_TRUE(attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_DIRECTORY)) << names[i];
+  }
+  struct { const char* name; DWORD value; } values[] = {
+      {"E2_CAL", 0},      {"F4_B1", 0},       {"F4_B12", 0},      {"E4_B1", 1},       {"E4_N1", 24323},
+      {"E4_B16", 12},     {"E4_N16", 8102},   {"E4_B26", 99},     {"E4_N26", 99999},  {"COLORCHRR", 0},
+      {"COLORSLTG", 255}, {"COLORSLTR", 0},   {"CLDBAKCLR", 231}, {"CLDBAKCLG", 192}, {"CLDBAKCLB", 154},
+      {"CLDBTNCLR", 255}, {"CLDBTNCLG", 255}, {"CLDBTNCLB", 0}};
+  for (auto v : values) EXPECT_EQ(RegDword(v.name), v.value) << v.name;
+  EXPECT_FALSE(RegValueExists("E4_B27"));
+}
+
+TEST_F(ShellTest, RunAfterTheKeyWasDeletedAppendsToTheList) {
+  std::vector<unsigned char> four(4 * kLibraryRecordSize, 0);
+  four[0] = 'Q';
+  ASSERT_TRUE(WriteWholeFile(data.File("MIRNLIBN32"), four));
+  RunInstall(data.Path());
+  auto list = ReadWholeFile(data.File("MIRNLIBN32"));
+  ASSERT_EQ(list.size(), 7 * kLibraryRecordSize);
+  EXPECT_EQ(list[0], 'Q');
+  EXPECT_EQ(RegDword("D1_LIBNUM"), 4u);
+  EXPECT_STREQ(LibraryRecordFromBytes(list.data() + 4 * kLibraryRecordSize).Name, "ＹＡＶのライブラリ");
+}
+
+TEST_F(ShellTest, PartialLastRecordIsNoLibraryAndNothingIsAppendedUnaligned) {
+  std::vector<unsigned char> oneAndABit(kLibraryRecordSize + 100, 'z');
+  ASSERT_TRUE(WriteWholeFile(data.File("MIRNLIBN32"), oneAndABit));
+  RunInstall(data.Path());
+  auto list = ReadWholeFile(data.File("MIRNLIBN32"));
+  ASSERT_EQ(list.size(), 4 * kLibraryRecordSize);
+  EXPECT_EQ(RegDword("D1_LIBNUM"), 1u);
+  EXPECT_STREQ(LibraryRecordFromBytes(list.data() + kLibraryRecordSize).Name, "ＹＡＶのライブラリ");
+}
+
+TEST_F(ShellTest, LaterRunsChangeNothingButUnsetCalendarColours) {
+  RunInstall(data.Path());
+  ProductKey->WriteDword("COLORSLTG", 7);
+  ProductKey->WriteDword("CLDBAKCLR", 1);
+  RunInstall(data.Path());
+  EXPECT_EQ(ReadWholeFile(data.File("MIRNLIBN32")).size(), 3 * kLibraryRecordSize);
+  EXPECT_EQ(RegDword("COLORSLTG"), 7u);
+  EXPECT_EQ(RegDword("CLDBAKCLR"), 1u);
+  // Pure black buttons count as unset: both calendar colours come back.
+  for (const char* n : {"CLDBTNCLR", "CLDBTNCLG", "CLDBTNCLB"}) ProductKey->WriteDword(n, 0);
+  RunInstall(data.Path());
+  EXPECT_EQ(RegDword("CLDBAKCLR"), 231u);
+  EXPECT_EQ(RegDword("CLDBTNCLG"), 255u);
+}
+
+}  // namespace

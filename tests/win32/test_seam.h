@@ -1,0 +1,25 @@
+// A seam for tests: records every message box and answers it without a person.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "winkit/seam.h"
+
+class TTestSeam : public TSeam {
+ public:
+  struct Box {
+    std::string Text, Caption;
+    UINT Type;
+  };
+  TTestSeam() { SetSeam(this); }
+  ~TTestSeam() override { SetSeam(nullptr); }
+
+  int MessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
+  BOOL WinHelp(HWND owner, const char* file, UINT command, ULONG_PTR data) override;
+  time_t Now() override { return FixedNow ? FixedNow : TSeam::Now(); }
+
+  std::vector<Box> Boxes;
+  std::vector<std::string> HelpFiles;
+  int Answer = IDOK;
+  time_t FixedNow = 0;
+};

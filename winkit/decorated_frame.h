@@ -1,0 +1,30 @@
+// A frame with decorations: the status bar at the bottom, whose message text shows
+// the help string of the highlighted menu item (the string resource of its id).
+#pragma once
+#include <memory>
+
+#include "winkit/frame_window.h"
+#include "winkit/status_bar.h"
+
+class TDecoratedFrame : public TFrameWindow {
+ public:
+  TDecoratedFrame(const char* title, TWindow* client, bool trackMenuSelection);
+  ~TDecoratedFrame() override;
+
+  // Puts the status bar at the bottom of the frame; the frame owns it.
+  void InsertStatusBar(TStatusBar* bar);
+  TStatusBar* GetStatusBar() const { return StatusBar.get(); }
+  void IdleAction() override;
+
+ protected:
+  void SetupWindow() override;
+  LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override;
+  void Layout() override;
+
+ private:
+  void MenuSelect(UINT id, UINT flags, HMENU menu);
+  bool TrackMenuSelection;
+  std::unique_ptr<TStatusBar> StatusBar;
+  bool InMenu = false;
+  std::string SavedMessage;
+};

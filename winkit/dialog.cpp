@@ -1,0 +1,111 @@
+#include "winkit/dialog.h"
+
+#include "winkit/application.h"
+
+TDialog::TDialog(TWindow* parent, UINT resourceId) : TWindow(parent), ResourceId(resourceId) {}
+
+TDialog::~TDialog() {
+  Destroy();
+  if (Background) ::DeleteObject(Background);
+}
+
+INT_PTR TDialog::Execute() {
+  Modal = true;
+  INT_PTR r = ::DialogBoxParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(ResourceId),
+                                Parent ? Parent->GetHandle() : nullptr, StdDlgProc, reinterpret_cast<LPARAM>(this));
+  Modal = false;
+  return r;
+}
+
+bool TDialog::Create() {
+  if (Handle) return true;
+  Modal = false;
+  HWND h = ::CreateDialogParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(ResourceId),
+                                Parent ? Parent->GetHandle() : nullptr, StdDlgProc, reinterpret_cast<LPARAM>(this));
+  if (h && App) App->AddModeless(h);
+  return h != nullptr;
+}
+
+void TDialog::CloseWindow(int retValue) {
+  if (!Handle) return;
+  if (Modal)
+    ::EndDialog(Handle, retValue);
+  else
+    Destroy();
+}
+
+bool TDialog::EvInitDialog(HWND) {
+  SetupWindow();
+  return true;
+}
+
+void TDialog::SetBkgndColor(COLORREF color) {
+  if (Background) ::DeleteObject(Background);
+  Background = ::CreateSolidBrush(color);
+  BackgroundColor = color;
+  Invalidate();
+}
+
+void TDialog::CleanupWindow() {
+  if (App) App->RemoveModeless(Handle);
+}
+
+LRESULT TDialog::DefWindowProc(UINT, WPARAM, LPARAM) {
+  // The dialog manager does the default work once the dialog procedure returns.
+  DefaultWanted = true;
+  return 0;
+}
+
+INT_PTR CALLBACK TDialog::StdDlgProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+  TDialog* self = static_cast<TDialog*>(FromHandle(h));
+  if (!self && msg == WM_INITDIALOG) {
+    self = reinterpret_cast<TDialog*>(l);
+    self->Attach(h);
+  }
+  if (!self) return FALSE;
+  INT_PTR result = FALSE;
+  try {
+    result = self->DialogProc(msg, w, l);
+  } catch (...) {
+    result = FALSE;
+  }
+  if (msg == WM_NCDESTROY) {
+    self->CleanupWindow();
+    ::RemovePropA(h, "winkit.object");
+    self->Handle = nullptr;
+  }
+  return result;
+}
+
+INT_PTR TDialog::DialogProc(UINT msg, WPARAM w, LPARAM l) {
+  switch (msg) {
+    case WM_INITDIALOG:
+      return EvInitDialog(reinterpret_cast<HWND>(w)) ? TRUE : FALSE;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+      if (Background) {
+        ::SetBkColor(reinterpret_cast<HDC>(w), BackgroundColor);
+        return reinterpret_cast<INT_PTR>(Background);
+      }
+      break;
+    default:
+      break;
+  }
+  DefaultWanted = false;
+  LRESULT r = TWindow::WindowProc(msg, w, l);
+  if (DefaultWanted) {
+    // Nothing answered, or the handler asked for the default as well. Closing
+    // and Cancel end the dialog the way it was started.
+    if (msg == WM_CLOSE || (msg == WM_COMMAND && LOWORD(w) == IDCANCEL && HIWORD(w) == BN_CLICKED)) {
+      CloseWindow(IDCANCEL);
+      return TRUE;
+    }
+    if (msg == WM_COMMAND && LOWORD(w) == IDOK && HIWORD(w) == BN_CLICKED) {
+      CloseWindow(IDOK);
+      return TRUE;
+    }
+    return FALSE;
+  }
+  ::SetWindowLongPtrA(Handle, DWLP_MSGRESULT, r);
+  return TRUE;
+}

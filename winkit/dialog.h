@@ -1,0 +1,38 @@
+// Dialogs from dialog resources: modal (Execute) or modeless (Create). A modeless
+// dialog joins the message loop and can be created again from the same object
+// after it was closed.
+#pragma once
+#include "winkit/window.h"
+
+class TDialog : public TWindow {
+ public:
+  TDialog(TWindow* parent, UINT resourceId);
+  ~TDialog() override;
+
+  // Runs the dialog modally; returns the code given to CloseWindow.
+  virtual INT_PTR Execute();
+  // Creates the dialog modelessly; false when the system refused.
+  bool Create() override;
+  // Ends the dialog: a modal one returns retValue, a modeless one is destroyed.
+  virtual void CloseWindow(int retValue = IDCANCEL);
+  // WM_INITDIALOG; the base runs SetupWindow.
+  virtual bool EvInitDialog(HWND focus);
+  // The background of the dialog and of its static texts.
+  void SetBkgndColor(COLORREF color);
+
+  HWND GetItem(int id) const { return ::GetDlgItem(Handle, id); }
+
+ protected:
+  LRESULT DefWindowProc(UINT msg, WPARAM w, LPARAM l) override;
+  void CleanupWindow() override;
+
+ private:
+  static INT_PTR CALLBACK StdDlgProc(HWND h, UINT msg, WPARAM w, LPARAM l);
+  INT_PTR DialogProc(UINT msg, WPARAM w, LPARAM l);
+
+  UINT ResourceId;
+  bool Modal = false;
+  bool DefaultWanted = false;
+  HBRUSH Background = nullptr;
+  COLORREF BackgroundColor = 0;
+};

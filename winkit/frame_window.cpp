@@ -1,0 +1,132 @@
+#include "winkit/frame_window.h"
+
+#include "winkit/application.h"
+#include "winkit/command_enabler.h"
+
+TFrameWindow::TFrameWindow(const char* title, TWindow* client) : TWindow(nullptr, title), Client(client) {
+  Attr.Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+}
+
+TFrameWindow::~TFrameWindow() {
+  Destroy();
+  delete Client;
+  if (Attr.Menu && !::IsMenu(Attr.Menu)) Attr.Menu = nullptr;
+}
+
+void TFrameWindow::AssignMenu(UINT menuId) {
+  Attr.Menu = ::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(menuId));
+  if (Handle) ::SetMenu(Handle, Attr.Menu);
+}
+
+void TFrameWindow::SetAccelerators(UINT tableId) {
+  Accelerators = ::LoadAcceleratorsA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(tableId));
+}
+
+void TFrameWindow::SetIcon(UINT iconId) {
+  BigIcon = static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(iconId), IMAGE_ICON,
+                                            ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON), 0));
+  if (Handle) SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(BigIcon));
+}
+
+void TFrameWindow::SetIconSm(UINT iconId) {
+  SmallIcon = static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(iconId), IMAGE_ICON,
+                                              ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0));
+  if (Handle) SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(SmallIcon));
+}
+
+void TFrameWindow::SetupWindow() {
+  if (BigIcon) SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(BigIcon));
+  if (SmallIcon) SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(SmallIcon));
+  if (Client) {
+    Client->Attr.Style |= WS_CHILD | WS_VISIBLE;
+    Client->Create();
+  }
+  Layout();
+}
+
+bool TFrameWindow::PreProcessMessage(MSG& msg) {
+  return Accelerators && Handle && ::TranslateAcceleratorA(Handle, Accelerators, &msg);
+}
+
+TWindow* TFrameWindow::CommandTarget() {
+  TWindow* focus = TWindow::CommandTarget();
+  if (focus != this) return focus;
+  return Client ? Client : this;
+}
+
+void TFrameWindow::Layout() {
+  if (!Handle || !Client || !Client->GetHandle()) return;
+  RECT r;
+  ::GetClientRect(Handle, &r);
+  ::MoveWindow(Client->GetHandle(), 0, 0, r.right, r.bottom, TRUE);
+}
+
+void TFrameWindow::EnableCommand(TCommandEnabler& enabler) {
+  TEventInfo ev;
+  ev.kind = TEventInfo::CommandEnable;
+  ev.Id = enabler.Id;
+  ev.Enabler = &enabler;
+  if (RouteCommand(ev) && enabler.Handled) return;
+  // No enabler: enabled exactly when some table handles the command.
+  TEventInfo probe;
+  probe.kind = TEventInfo::Command;
+  probe.Id = enabler.Id;
+  bool handled = false;
+  for (TWindow* w = CommandTarget(); w && !handled; w = (w == this) ? nullptr : w->GetParentObject())
+    handled = w->Find(probe) != nullptr;
+  if (!handled && App) handled = App->Find(probe) != nullptr;
+  enabler.Enable(handled);
+}
+
+void TFrameWindow::InitMenuPopup(HMENU popup) {
+  int count = ::GetMenuItemCount(popup);
+  for (int i = 0; i < count; ++i) {
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_SUBMENU;
+    if (!::GetMenuItemInfoA(popup, i, TRUE, &info)) continue;
+    if ((info.fType & MFT_SEPARATOR) || info.hSubMenu) continue;
+    TCommandEnabler enabler(info.wID);
+    EnableCommand(enabler);
+    ::EnableMenuItem(popup, i, MF_BYPOSITION | (enabler.Enabled ? MF_ENABLED : MF_GRAYED));
+    ::CheckMenuItem(popup, i, MF_BYPOSITION | (enabler.Checked ? MF_CHECKED : MF_UNCHECKED));
+  }
+}
+
+LRESULT TFrameWindow::WindowProc(UINT msg, WPARAM w, LPARAM l) {
+  switch (msg) {
+    case WM_INITMENUPOPUP:
+      InitMenuPopup(reinterpret_cast<HMENU>(w));
+      return 0;
+    case WM_SIZE: {
+      LRESULT r = TWindow::WindowProc(msg, w, l);
+      Layout();
+      return r;
+    }
+    case WM_SETFOCUS:
+      if (Client && Client->GetHandle()) {
+        ::SetFocus(Client->GetHandle());
+        return 0;
+      }
+      break;
+    case WM_CLOSE: {
+      bool isMain = App && App->GetMainWindow() == this;
+      if (isMain ? App->CanClose() : CanClose()) Destroy();
+      return 0;
+    }
+    case WM_DESTROY:
+      if (App && App->GetMainWindow() == this) ::PostQuitMessage(0);
+      break;
+    default:
+      break;
+  }
+  TEventInfo ev;
+  ev.Msg = msg;
+  ev.WParam = w;
+  ev.LParam = l;
+  if (msg >= WM_USER && !Find(ev) && App) {
+    // Messages that no window of the frame answers go to the application's table.
+    if (const TResponseEntry* e = App->Find(ev)) return e->Dispatch(App, ev);
+  }
+  return TWindow::WindowProc(msg, w, l);
+}

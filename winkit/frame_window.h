@@ -1,0 +1,45 @@
+// A top-level frame with a client window, a menu, icons and accelerators. Commands
+// start at the client (or the focus window inside it), and the frame runs the
+// command enablers when a popup menu opens.
+#pragma once
+#include "winkit/window.h"
+
+class TFrameWindow : public TWindow {
+ public:
+  // A frame with no parent; client may be nullptr and be set by a derived class.
+  TFrameWindow(const char* title, TWindow* client);
+  ~TFrameWindow() override;
+
+  // Loads the menu resource of the frame.
+  void AssignMenu(UINT menuId);
+  // The accelerator table the message loop translates for this frame.
+  void SetAccelerators(UINT tableId);
+  // Big and small icon of the frame, from icon resources.
+  void SetIcon(UINT iconId);
+  void SetIconSm(UINT iconId);
+
+  TWindow* GetClientWindow() const { return Client; }
+  // Translates accelerators; true when msg was used.
+  bool PreProcessMessage(MSG& msg);
+  // Idle work of the frame (bars and indicators).
+  virtual void IdleAction() {}
+
+  // Runs the enablers of a command id through the command chain.
+  void EnableCommand(TCommandEnabler& enabler);
+
+ protected:
+  void SetupWindow() override;
+  LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override;
+  TWindow* CommandTarget() override;
+  // Places the client; decorated frames place their bars first.
+  virtual void Layout();
+  void SetClientWindow(TWindow* client) { Client = client; }
+
+  TWindow* Client;
+
+ private:
+  void InitMenuPopup(HMENU popup);
+  HACCEL Accelerators = nullptr;
+  HICON BigIcon = nullptr;
+  HICON SmallIcon = nullptr;
+};

@@ -1,0 +1,23 @@
+// The one seam between the program and what a test must observe or must not
+// really do: message boxes, help and the clock. Set once at start; the default
+// calls the system.
+#pragma once
+#include <windows.h>
+
+#include <ctime>
+
+class TSeam {
+ public:
+  virtual ~TSeam() = default;
+  // Shows a message box and returns the button chosen.
+  virtual int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
+  // Opens a WinHelp file.
+  virtual BOOL WinHelp(HWND owner, const char* file, UINT command, ULONG_PTR data);
+  // The clock, in seconds since 1970.
+  virtual time_t Now();
+};
+
+// The seam in force; the system's own until SetSeam replaces it.
+TSeam& Seam();
+// Replaces the seam (nullptr restores the system's). The caller keeps ownership.
+void SetSeam(TSeam* seam);
