@@ -1,7 +1,145 @@
 #include "sheet/yavmor_window.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "core/calendar_dates.h"
+#include "dialogs/calendar_pro.h"
+#include "dialogs/shared_dates.h"
+#include "resources/yavmor_ids.h"
+#include "sheet/loaded_day.h"
+#include "shell/mirnowllog.h"
+#include "shell/regist_work.h"
+#include "shell/settings_record.h"
+#include "shell/user_messages.h"
+#include "winkit/command_enabler.h"
+#include "winkit/status_bar.h"
+
+namespace {
+constexpr UINT kTimerClock = 2;
+constexpr UINT kTimerAlarm = 3;
+}  // namespace
+
+DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
+  EV_MESSAGE(UM_DATECHANGED, EvDateChanged),
+  EV_MESSAGE(UM_CALENDARCLOSED, EvCalendarClosed),
+  EV_MESSAGE(UM_SAVEORREOPEN, EvSaveOrReopen),
+  EV_MESSAGE(UM_SHOWFRAME, EvShowFrame),
+  EV_MESSAGE(UM_SHOWCALENDAR, EvShowCalendar),
+  EV_COMMAND(CM_SHOWCALENDAR, CmShowCalendar),
+  EV_COMMAND_ENABLE(CM_SHOWCALENDAR, CeShowCalendar),
+  EV_COMMAND(CM_TODAY, CmToday),
+  EV_COMMAND(CM_NEXTDAY, CmNextDay),
+  EV_COMMAND(CM_PREVDAY, CmPrevDay),
+END_RESPONSE_TABLE;
+
 TYavmorWindow::TYavmorWindow(TWindow* parent, const char* title) : TWindow(parent, title) {
   Attr.Style = WS_CHILD | WS_VISIBLE | WS_VSCROLL;
+  TheSettings->BandHeight = 35;
+  TheSettings->TextGap = 5;
+  TheSettings->LeftMargin = 10;
+  TheSettings->HideLineNumbers = 1;
+  TheSettings->NoHorizontalScroll = 1;
+  std::memset(&TodoClipboard, 0, sizeof TodoClipboard);
+
+  // The first day shown is today, and the cursor time is the time of the start.
+  ReadClock();
+  SelectedDate = TodayDate;
+
+  AdvanceAlarmOn = static_cast<uint8_t>(ProductKey->ReadDword("F3_CHK"));
+  AdvanceMinutes = AdvanceAlarmOn == 1 ? ProductKey->ReadDword("F3_SLD") : 0;
+  TheSettings->TextColor = ProductKey->ReadColour("COLORCHRR", "COLORCHRG", "COLORCHRB");
+  TheSettings->SelectColor = ProductKey->ReadColour("COLORSLTR", "COLORSLTG", "COLORSLTB");
 }
 
-TYavmorWindow::~TYavmorWindow() = default;
+TYavmorWindow::~TYavmorWindow() {
+  Destroy();
+  ScheClose();
+  delete Calendar;
+  Calendar = nullptr;
+  FixedClose();
+  CelebrateClose();
+}
+
+void TYavmorWindow::SetupWindow() {
+  TWindow::SetupWindow();
+  FixedOpen();
+  ScheOpen();
+  ShowDateStatus();
+  CelebrateOpen();
+  Calendar = new CalendarPro(this);
+  Calendar->Create();
+  if (!SetTimer(kTimerClock, 5000)) TraceLog->Write("TYavmorWindow::SetupWindow:2:タイマ設定に失敗しました:1");
+  if (!SetTimer(kTimerAlarm, 30000)) TraceLog->Write("TYavmorWindow::SetupWindow:3:タイマ設定に失敗しました:1");
+  ReadFixedAlarms();
+}
+
+bool TYavmorWindow::CanClose() {
+  // The children are asked (the calendar keeps its place) but cannot refuse.
+  TWindow::CanClose();
+  if (TheSettings->ResidentState == 1) {
+    if (Parent) Parent->Show(SW_HIDE);
+    if (Calendar) Calendar->Show(SW_HIDE);
+    TheSettings->ResidentState = 2;
+    return false;
+  }
+  return true;
+}
+
+void TYavmorWindow::ShowDateStatus() {
+  if (!TheSettings->DateGadget) return;
+  char weekday[16] = "";
+  CalendarDates::WeekdayName(SelectedDate.tm_wday, weekday, sizeof weekday);
+  char text[64];
+  std::snprintf(text, sizeof text, "%2d年%2d月%2d日 %6s", SelectedDate.tm_year, SelectedDate.tm_mon + 1,
+                SelectedDate.tm_mday, weekday);
+  TheSettings->DateGadget->SetText(text);
+}
+
+LRESULT TYavmorWindow::EvDateChanged(WPARAM, LPARAM) {
+  ScheClose();
+  ScheOpen();
+  ShowDateStatus();
+  return 0;
+}
+
+LRESULT TYavmorWindow::EvCalendarClosed(WPARAM, LPARAM) { return 0; }
+
+LRESULT TYavmorWindow::EvSaveOrReopen(WPARAM w, LPARAM) {
+  if (w == 0) ScheClose();
+  if (w == 1) ScheOpen();
+  return 0;
+}
+
+LRESULT TYavmorWindow::EvShowFrame(WPARAM w, LPARAM) {
+  if (Parent) Parent->Show(w ? SW_SHOW : SW_HIDE);
+  return 0;
+}
+
+LRESULT TYavmorWindow::EvShowCalendar(WPARAM, LPARAM) {
+  if (Calendar && Calendar->IsWindow()) Calendar->Show(SW_SHOW);
+  return 0;
+}
+
+void TYavmorWindow::CmShowCalendar() {
+  if (Calendar) Calendar->Create();
+}
+
+void TYavmorWindow::CeShowCalendar(TCommandEnabler& ce) { ce.Enable(Calendar && !Calendar->IsWindow()); }
+
+void TYavmorWindow::PostToCalendar(unsigned msg) {
+  if (Calendar) Calendar->PostMessage(msg);
+}
+
+void TYavmorWindow::CmToday() {
+  if (TheSettings->ResidentState == 2) {
+    if (Parent) Parent->Show(SW_SHOW);
+    TheSettings->ResidentState = 1;
+  }
+  if (Calendar && Calendar->IsWindow() && !Calendar->IsWindowVisible()) Calendar->Show(SW_SHOW);
+  PostToCalendar(UM_TODAY);
+}
+
+void TYavmorWindow::CmNextDay() { PostToCalendar(UM_NEXTDAY); }
+
+void TYavmorWindow::CmPrevDay() { PostToCalendar(UM_PREVDAY); }

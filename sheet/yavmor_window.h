@@ -1,10 +1,63 @@
 // The main window: the client of the frame that shows the day sheet of the
-// selected date.
+// selected date. It loads and saves the day, the side files and the holidays, owns
+// the month calendar and answers the calendar's messages.
 #pragma once
+#include <cstdint>
+
+#include "core/fixed_alarm.h"
+#include "core/mrd_document.h"
 #include "winkit/window.h"
+
+class CalendarPro;
+class TCommandEnabler;
+
+extern FixedAlarmTable TheFixedAlarmTable;  // the five periodic alarms
 
 class TYavmorWindow : public TWindow {
  public:
   TYavmorWindow(TWindow* parent, const char* title);
   ~TYavmorWindow() override;
+
+  void SetupWindow() override;
+  bool CanClose() override;
+
+  // The selected date's day: loaded from and saved to the current library.
+  void ScheOpen();
+  void ScheClose();
+  // The fixed timetable, the holiday table and the day note.
+  void FixedOpen();
+  void FixedClose();
+  void CelebrateOpen();
+  void CelebrateClose();
+  void DayInfomation();
+  // The selected date in the tool bar's date text, when there is one.
+  void ShowDateStatus();
+
+  CalendarPro* GetCalendar() const { return Calendar; }
+
+  LRESULT EvDateChanged(WPARAM, LPARAM);
+  LRESULT EvCalendarClosed(WPARAM, LPARAM);
+  LRESULT EvSaveOrReopen(WPARAM, LPARAM);
+  LRESULT EvShowFrame(WPARAM, LPARAM);
+  LRESULT EvShowCalendar(WPARAM, LPARAM);
+  void CmShowCalendar();
+  void CeShowCalendar(TCommandEnabler& ce);
+  void CmToday();
+  void CmNextDay();
+  void CmPrevDay();
+
+  DECLARE_RESPONSE_TABLE(TYavmorWindow);
+
+ private:
+  void ReadFixedAlarms();
+  // The current library's record; false (after telling the user) when there is none.
+  bool ReadCurrentLibrary();
+  void PostToCalendar(unsigned msg);
+
+  CalendarPro* Calendar = nullptr;
+  uint8_t AdvanceAlarmOn = 0;
+  uint32_t AdvanceMinutes = 0;
+  MrdHeader LoadedHeader{};
+  char LibraryParent[2304] = "";
+  char LibraryName[256] = "";
 };

@@ -55,6 +55,10 @@ void TRegistWork::ReadString(const char* name, char* buffer, size_t cap) {
   Read(name, nullptr, buffer, &size);
 }
 
+COLORREF TRegistWork::ReadColour(const char* red, const char* green, const char* blue) {
+  return RGB(ReadDword(red) & 0xFF, ReadDword(green) & 0xFF, ReadDword(blue) & 0xFF);
+}
+
 LONG TRegistWork::WriteDword(const char* name, DWORD value) { return Write(name, REG_DWORD, &value, sizeof value); }
 
 LONG TRegistWork::WriteString(const char* name, const char* text) {

@@ -21,6 +21,8 @@ class TRegistWork {
   DWORD ReadDword(const char* name, DWORD preset = 0);
   // A string value into a buffer of cap bytes, preset to empty.
   void ReadString(const char* name, char* buffer, size_t cap);
+  // A colour kept as three DWORD values whose low bytes are red, green and blue.
+  COLORREF ReadColour(const char* red, const char* green, const char* blue);
   LONG WriteDword(const char* name, DWORD value);
   LONG WriteString(const char* name, const char* text);
 

@@ -6,6 +6,7 @@
 #include "core/day_record.h"
 #include "core/fixed_data.h"
 #include "resources/yavmor_ids.h"
+#include "shell/data_path.h"
 #include "shell/install_yav97.h"
 #include "shell/mirnowllog.h"
 #include "shell/newsdi_frame.h"
@@ -61,10 +62,8 @@ TYavmorApp::~TYavmorApp() {
 
 void TYavmorApp::LoadScreenFont() {
   TheSettings->ScreenFont = nullptr;
-  char path[2560] = "";
-  ProductKey->ReadString("DIR", path, sizeof path);
-  if (std::strlen(path) + sizeof "\\logftyav" > sizeof path) return;
-  std::strcat(path, "\\logftyav");
+  char path[kPathSize];
+  if (!DataFilePath("logftyav", path)) return;
   HANDLE file = ::CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
   LOGFONTA lf{};

@@ -1,5 +1,7 @@
 #include "winkit/dialog.h"
 
+#include <algorithm>
+
 #include "winkit/application.h"
 
 TDialog::TDialog(TWindow* parent, UINT resourceId) : TWindow(parent), ResourceId(resourceId) {}
@@ -7,6 +9,7 @@ TDialog::TDialog(TWindow* parent, UINT resourceId) : TWindow(parent), ResourceId
 TDialog::~TDialog() {
   Destroy();
   if (Background) ::DeleteObject(Background);
+  for (const TControlBackground& c : ControlBackgrounds) ::DeleteObject(c.Brush);
 }
 
 INT_PTR TDialog::Execute() {
@@ -46,6 +49,31 @@ void TDialog::SetBkgndColor(COLORREF color) {
   Invalidate();
 }
 
+void TDialog::SetControlBkgndColor(int id, COLORREF color) {
+  auto it = std::find_if(ControlBackgrounds.begin(), ControlBackgrounds.end(),
+                         [id](const TControlBackground& c) { return c.Id == id; });
+  if (it == ControlBackgrounds.end())
+    it = ControlBackgrounds.insert(it, {id, color, nullptr});
+  else
+    ::DeleteObject(it->Brush);
+  it->Color = color;
+  it->Brush = ::CreateSolidBrush(color);
+  if (HWND control = GetItem(id)) ::InvalidateRect(control, nullptr, TRUE);
+}
+
+const TDialog::TControlBackground* TDialog::ControlBackgroundOf(HWND control) const {
+  int id = ::GetDlgCtrlID(control);
+  for (const TControlBackground& c : ControlBackgrounds)
+    if (c.Id == id && ::GetParent(control) == Handle) return &c;
+  return nullptr;
+}
+
+void TDialog::SetClassIcon(UINT iconId) {
+  if (!Handle) return;
+  HICON icon = ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(iconId));
+  ::SetClassLongPtrA(Handle, GCLP_HICON, reinterpret_cast<LONG_PTR>(icon));
+}
+
 void TDialog::CleanupWindow() {
   if (App) App->RemoveModeless(Handle);
 }
@@ -81,9 +109,14 @@ INT_PTR TDialog::DialogProc(UINT msg, WPARAM w, LPARAM l) {
   switch (msg) {
     case WM_INITDIALOG:
       return EvInitDialog(reinterpret_cast<HWND>(w)) ? TRUE : FALSE;
-    case WM_CTLCOLORDLG:
+    case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
-      if (Background) {
+    case WM_CTLCOLORDLG:
+      if (const TControlBackground* c = ControlBackgroundOf(reinterpret_cast<HWND>(l))) {
+        ::SetBkColor(reinterpret_cast<HDC>(w), c->Color);
+        return reinterpret_cast<INT_PTR>(c->Brush);
+      }
+      if (Background && msg != WM_CTLCOLOREDIT) {
         ::SetBkColor(reinterpret_cast<HDC>(w), BackgroundColor);
         return reinterpret_cast<INT_PTR>(Background);
       }

@@ -2,6 +2,8 @@
 // dialog joins the message loop and can be created again from the same object
 // after it was closed.
 #pragma once
+#include <vector>
+
 #include "winkit/window.h"
 
 class TDialog : public TWindow {
@@ -19,6 +21,10 @@ class TDialog : public TWindow {
   virtual bool EvInitDialog(HWND focus);
   // The background of the dialog and of its static texts.
   void SetBkgndColor(COLORREF color);
+  // The background of one control (an edit or a static), in place of the dialog's.
+  void SetControlBkgndColor(int id, COLORREF color);
+  // Makes an icon resource the icon of the dialog's window class.
+  void SetClassIcon(UINT iconId);
 
   HWND GetItem(int id) const { return ::GetDlgItem(Handle, id); }
 
@@ -35,4 +41,12 @@ class TDialog : public TWindow {
   bool DefaultWanted = false;
   HBRUSH Background = nullptr;
   COLORREF BackgroundColor = 0;
+  struct TControlBackground {
+    int Id;
+    COLORREF Color;
+    HBRUSH Brush;
+  };
+  std::vector<TControlBackground> ControlBackgrounds;
+  // The background set for a control of this dialog, or nullptr.
+  const TControlBackground* ControlBackgroundOf(HWND control) const;
 };

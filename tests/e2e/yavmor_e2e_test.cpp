@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <string>
 
+#include "core/calendar_dates.h"
+#include "core/day_file_writer.h"
 #include "driver.h"
 #include "test_env.h"
 
@@ -118,6 +123,54 @@ TEST_F(E2E, R1AsSecondArgumentIsIgnored) {
   HWND frame = WaitForFrame();
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(RegString("DIR"), data.Path());
+  EXPECT_EQ(CloseFrame(frame, program), 0);
+}
+
+TEST_F(E2E, DayOfAnotherDateIsLoadedAndSavedBackWithTheSameRecords) {
+  TScratchDir data("day");
+  {
+    // A first start makes the library; it ends at once.
+    TProgram setup(Exe(), "", data.Path());
+    HWND frame = WaitForFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(CloseFrame(frame, setup), 0);
+  }
+  // Tomorrow's day, written with the program's own writer and an old stamp.
+  time_t now = time(nullptr);
+  struct tm today = *localtime(&now);
+  CalendarDates dates;
+  ASSERT_TRUE(dates.ShowNextDay(today.tm_year % 100, today.tm_mon + 1, today.tm_mday));
+  char stem[16];
+  snprintf(stem, sizeof stem, "YAV%s%02d%02d%02d", dates.Year() > 93 ? "19" : "20", dates.Year(), dates.Month(),
+           dates.Day());
+  MrdHeader header{};
+  strcpy(header.Name, stem);
+  DayRecord day{};
+  static ScheduleItem schedules[kDayItemCount];
+  static TodoItem todos[kDayItemCount];
+  strcpy(schedules[0].Title, "歯医者");
+  schedules[0].Start = 1400;
+  schedules[0].End = 1500;
+  schedules[0].Level = 3;
+  schedules[0].Alarm = 1;
+  day.ScheduleCount = 1;
+  auto before = WriteDayFile(header, day, schedules, todos, StampTime{1, 1, 1, 0, 0, 0});
+  std::string file = data.File("ＹＡＶのライブラリ") + "\\" + stem + ".mrd";
+  ASSERT_TRUE(WriteWholeFile(file, before));
+
+  TProgram program(Exe(), "", data.Path());
+  HWND frame = WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  ::PostMessageA(frame, WM_COMMAND, 5003, 0);  // next day
+  ::Sleep(500);
+  ::PostMessageA(frame, WM_COMMAND, 5004, 0);  // back: tomorrow is saved
+  ASSERT_TRUE(WaitUntil([&] {
+    auto after = ReadWholeFile(file);
+    return after.size() == before.size() && memcmp(after.data() + 12, before.data() + 12, 12) != 0;
+  }, 10000)) << "tomorrow was not saved back";
+  auto after = ReadWholeFile(file);
+  EXPECT_EQ(0, memcmp(after.data(), before.data(), 12));
+  EXPECT_EQ(0, memcmp(after.data() + 24, before.data() + 24, before.size() - 24));
   EXPECT_EQ(CloseFrame(frame, program), 0);
 }
 

@@ -1,0 +1,95 @@
+// Loading and saving the selected date's day file of the current library.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/day_file_name.h"
+#include "core/day_file_reader.h"
+#include "core/day_file_writer.h"
+#include "core/library_list.h"
+#include "dialogs/shared_dates.h"
+#include "sheet/file_io.h"
+#include "sheet/loaded_day.h"
+#include "sheet/yavmor_window.h"
+#include "shell/data_path.h"
+#include "shell/mirnowllog.h"
+#include "shell/regist_work.h"
+#include "shell/shared_records.h"
+#include "winkit/seam.h"
+
+bool TYavmorWindow::ReadCurrentLibrary() {
+  char listPath[kPathSize];
+  bool found = false;
+  if (DataFilePath("MIRNLIBN32", listPath)) {
+    HANDLE list = ::CreateFileA(listPath, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (list == INVALID_HANDLE_VALUE) {
+      TraceLog->OpenFailed("TYavmorWindow::ScheOpen", "MIRNLIBN32", listPath);
+    } else {
+      DWORD index = ProductKey->ReadDword("D1_LIBNUM");
+      LARGE_INTEGER size{}, at{};
+      ::GetFileSizeEx(list, &size);
+      // An index past the whole records names no library: nothing is read, so no
+      // day is ever built from a stale or zeroed record.
+      if (index < WholeLibraryRecords(static_cast<uint64_t>(size.QuadPart))) {
+        std::vector<unsigned char> raw(kLibraryRecordSize);
+        DWORD got = 0;
+        at.QuadPart = static_cast<LONGLONG>(index) * kLibraryRecordSize;
+        if (::SetFilePointerEx(list, at, nullptr, FILE_BEGIN) &&
+            ::ReadFile(list, raw.data(), kLibraryRecordSize, &got, nullptr) && got == kLibraryRecordSize) {
+          LibraryRecord record = LibraryRecordFromBytes(raw.data());
+          std::memcpy(LibraryParent, record.Parent, sizeof LibraryParent);
+          std::memcpy(LibraryName, record.Name, sizeof LibraryName);
+          found = true;
+        }
+      }
+      if (!found) TraceLog->Printf("TYavmorWindow::ScheOpen:D1_LIBNUM=%lu MIRNLIBN32に該当レコードなし\n", index);
+      ::CloseHandle(list);
+    }
+  }
+  if (!found) {
+    CurrentDayPath[0] = 0;
+    Seam().MessageBox(nullptr, "YAV(MIRN)ライブラリは未登録です。", "通告", MB_ICONEXCLAMATION | MB_OK);
+  }
+  return found;
+}
+
+void TYavmorWindow::ScheOpen() {
+  DayInfomation();
+  ClearLoadedDay(LoadedHeader, *TheDayRecord, DaySchedules, DayTodos);
+  if (ReadCurrentLibrary()) {
+    char stem[kDayFileStemSize];
+    MakeDayFileStem(stem, SelectedDate.tm_year, SelectedDate.tm_mon + 1, SelectedDate.tm_mday);
+    SetMrdHeaderName(LoadedHeader, stem);
+    if (!MakeDayFilePath(CurrentDayPath, sizeof CurrentDayPath, LibraryParent, LibraryName, stem)) {
+      TraceLog->Printf("TYavmorWindow::ScheOpen:パスが長すぎます:%s\n", LibraryName);
+    } else {
+      std::vector<unsigned char> data;
+      if (ReadRecordFile(CurrentDayPath, data))
+        ReadDayFile(data.data(), data.size(), LoadedHeader, *TheDayRecord, DaySchedules, DayTodos);
+      else
+        TraceLog->OpenFailed("TYavmorWindow::ScheOpen", "", CurrentDayPath, "schefilename");
+    }
+  }
+  if (SelectedDate.tm_mday == TodayDate.tm_mday && SelectedDate.tm_mon == TodayDate.tm_mon &&
+      SelectedDate.tm_year == TodayDate.tm_year)
+    BuildAlarmTable(TheAlarmTable, *TheDayRecord, DaySchedules, DayTodos, ProductKey->ReadDword("E2_TODO"));
+}
+
+void TYavmorWindow::ScheClose() {
+  // Without a path (no library) the day has nowhere to go.
+  if (CurrentDayPath[0] == 0) return;
+  if (!DayFileWanted(*TheDayRecord, RecordFileExists(CurrentDayPath))) return;
+  ReadClock();
+  StampTime now{TodayDate.tm_year, TodayDate.tm_mon + 1, TodayDate.tm_mday,
+                TodayDate.tm_hour, TodayDate.tm_min,     TodayDate.tm_sec};
+  std::vector<unsigned char> bytes = WriteDayFile(LoadedHeader, *TheDayRecord, DaySchedules, DayTodos, now);
+  if (WriteRecordFile(CurrentDayPath, bytes)) return;
+  // The old file stays as it was; the user must know the day was not saved.
+  TraceLog->Printf("TYavmorWindow::ScheClose:ファイル書き込み失敗\n");
+  TraceLog->Printf("TYavmorWindow::ScheClose:schefilename=%s ret=%d\n", CurrentDayPath, -1);
+  char text[kPathSize + 64];
+  std::snprintf(text, sizeof text, "予定ファイルを保存できませんでした。\n%s", CurrentDayPath);
+  Seam().MessageBox(Handle, text, "警告", MB_ICONEXCLAMATION | MB_OK);
+}

@@ -1,0 +1,7 @@
+#include "sheet/loaded_day.h"
+
+ScheduleItem DaySchedules[kDayItemCount];
+TodoItem DayTodos[kDayItemCount];
+TodoItem TodoClipboard;
+char CurrentDayPath[2560];
+AlarmTable TheAlarmTable;

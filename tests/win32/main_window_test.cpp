@@ -1,0 +1,277 @@
+// The main window in-process: the day of the selected date is loaded from the
+// current library and saved back at every date change, with the side files.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "core/calendar_dates.h"
+#include "core/day_file_reader.h"
+#include "core/day_file_writer.h"
+#include "core/day_record.h"
+#include "core/fixed_data.h"
+#include "core/holiday_table.h"
+#include "dialogs/calendar_pro.h"
+#include "dialogs/shared_dates.h"
+#include "resources/yavmor_ids.h"
+#include "sheet/loaded_day.h"
+#include "sheet/yavmor_window.h"
+#include "shell/regist_work.h"
+#include "shell/settings_record.h"
+#include "shell/shared_records.h"
+#include "shell/user_messages.h"
+#include "shell/yavmor_app.h"
+#include "test_env.h"
+#include "test_seam.h"
+#include "winkit/frame_window.h"
+#include "winkit/status_bar.h"
+
+namespace {
+
+void Pump() {
+  MSG msg;
+  for (int round = 0; round < 3; ++round) {
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageA(&msg);
+    }
+    ::Sleep(10);
+  }
+}
+
+std::string Stem(int yy, int month, int day) {
+  char stem[32];
+  std::snprintf(stem, sizeof stem, "YAV%s%02d%02d%02d", yy > 93 ? "19" : "20", yy, month, day);
+  return stem;
+}
+
+// A day file with one schedule item and one TO-DO, written by the program's writer.
+std::vector<unsigned char> SampleDay(const std::string& stem) {
+  MrdHeader header{};
+  std::strcpy(header.Name, stem.c_str());
+  DayRecord day{};
+  static ScheduleItem schedules[kDayItemCount];
+  static TodoItem todos[kDayItemCount];
+  std::memset(schedules, 0, sizeof schedules);
+  std::memset(todos, 0, sizeof todos);
+  std::strcpy(schedules[0].Title, "会議");
+  schedules[0].Start = 930;
+  schedules[0].End = 1030;
+  schedules[0].Level = 2;
+  std::strcpy(schedules[0].Body, "議題\r\n予算");
+  std::strcpy(todos[0].Title, "報告書");
+  todos[0].Time = 1700;
+  todos[0].Due = 1224;
+  todos[0].Level = 1;
+  day.ScheduleCount = 1;
+  day.TodoCount = 1;
+  return WriteDayFile(header, day, schedules, todos, StampTime{1, 2, 3, 4, 5, 6});
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetRegistry(); }
+  void TearDown() override {
+    Stop();
+    ResetRegistry();
+  }
+  void Start() {
+    InDirectory(data.Path(), [&] {
+      app = std::make_unique<TYavmorApp>();
+      app->InitMainWindow();
+      app->GetMainWindow()->Create();
+      app->GetMainWindow()->Show(SW_SHOW);
+    });
+    Pump();
+  }
+  void Stop() {
+    InDirectory(data.Path(), [&] { app.reset(); });
+  }
+  // A first start makes the data directory; later starts find it.
+  void FirstRun() {
+    Start();
+    Stop();
+  }
+  TYavmorWindow* Window() { return static_cast<TYavmorWindow*>(app->GetMainWindow()->GetClientWindow()); }
+  std::string Library() { return data.File("ＹＡＶのライブラリ"); }
+  std::string DayPath(int yy, int month, int day) { return Library() + "\\" + Stem(yy, month, day) + ".mrd"; }
+  void Command(UINT id) {
+    app->GetMainWindow()->SendMessage(WM_COMMAND, id, 0);
+    Pump();
+  }
+
+  TScratchDir data{"予定表"};
+  TTestSeam seam;
+  std::unique_ptr<TYavmorApp> app;
+};
+
+TEST_F(MainWindowTest, OpensOnTodayFromTheCurrentLibrary) {
+  Start();
+  ReadClock();
+  EXPECT_EQ(SelectedDate.tm_mday, TodayDate.tm_mday);
+  EXPECT_EQ(SelectedDate.tm_mon, TodayDate.tm_mon);
+  EXPECT_EQ(SelectedDate.tm_year, TodayDate.tm_year);
+  EXPECT_EQ(std::string(CurrentDayPath), DayPath(TodayDate.tm_year, TodayDate.tm_mon + 1, TodayDate.tm_mday));
+  ASSERT_NE(Window()->GetCalendar(), nullptr);
+  EXPECT_TRUE(Window()->GetCalendar()->IsWindowVisible());
+  EXPECT_TRUE(seam.Boxes.empty());
+}
+
+TEST_F(MainWindowTest, DateChangeLoadsTheNewDayAndSavesItBackUnchanged) {
+  FirstRun();
+  // Tomorrow's file, made with the program's own writer.
+  CalendarDates dates;
+  ReadClock();
+  ASSERT_TRUE(dates.ShowNextDay(TodayDate.tm_year, TodayDate.tm_mon + 1, TodayDate.tm_mday));
+  std::string tomorrow = DayPath(dates.Year(), dates.Month(), dates.Day());
+  auto before = SampleDay(Stem(dates.Year(), dates.Month(), dates.Day()));
+  ASSERT_TRUE(WriteWholeFile(tomorrow, before));
+
+  Start();
+  Command(CM_NEXTDAY);
+  EXPECT_EQ(std::string(CurrentDayPath), tomorrow);
+  ASSERT_EQ(TheDayRecord->ScheduleCount, 1);
+  EXPECT_STREQ(DaySchedules[0].Title, "会議");
+  EXPECT_STREQ(DaySchedules[0].Body, "議題\r\n予算");
+  ASSERT_EQ(TheDayRecord->TodoCount, 1);
+  EXPECT_EQ(DayTodos[0].Due, 1224);
+
+  Command(CM_PREVDAY);  // leaving tomorrow saves it
+  auto after = ReadWholeFile(tomorrow);
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(0, std::memcmp(after.data(), before.data(), 12)) << "creation stamp kept";
+  EXPECT_NE(0, std::memcmp(after.data() + 12, before.data() + 12, 12)) << "modification stamp renewed";
+  EXPECT_EQ(0, std::memcmp(after.data() + 24, before.data() + 24, before.size() - 24)) << "same records";
+  // An empty day that had no file gets none.
+  ReadClock();
+  EXPECT_FALSE(FileExists(DayPath(TodayDate.tm_year, TodayDate.tm_mon + 1, TodayDate.tm_mday)));
+}
+
+TEST_F(MainWindowTest, ClickOnThePreviousMonthsCellLoadsThatDay) {
+  Start();
+  CalendarPro* calendar = Window()->GetCalendar();
+  ASSERT_TRUE(calendar && calendar->IsWindow());
+  CalendarDates dates;
+  ASSERT_TRUE(dates.ShowDate(SelectedDate.tm_year, SelectedDate.tm_mon + 1, SelectedDate.tm_mday));
+  ASSERT_TRUE(dates.ClickCell(1));
+  HWND cell = ::GetDlgItem(calendar->GetHandle(), IDC_CELL_FIRST);
+  ::SendMessageA(calendar->GetHandle(), WM_COMMAND, MAKEWPARAM(IDC_CELL_FIRST, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(cell));
+  Pump();
+  EXPECT_EQ(SelectedDate.tm_mday, dates.Day());
+  EXPECT_EQ(SelectedDate.tm_mon + 1, dates.Month());
+  EXPECT_EQ(std::string(CurrentDayPath), DayPath(dates.Year(), dates.Month(), dates.Day()));
+}
+
+TEST_F(MainWindowTest, MissingLibraryListIsReportedAndNothingIsSaved) {
+  FirstRun();
+  ::DeleteFileA(data.File("MIRNLIBN32").c_str());
+  Start();
+  ASSERT_EQ(seam.Boxes.size(), 1u);
+  EXPECT_EQ(seam.Boxes[0].Text, "YAV(MIRN)ライブラリは未登録です。");
+  EXPECT_EQ(seam.Boxes[0].Caption, "通告");
+  EXPECT_STREQ(CurrentDayPath, "");
+  DaySchedules[0].Start = 800;
+  std::strcpy(DaySchedules[0].Title, "x");
+  TheDayRecord->ScheduleCount = 1;
+  Window()->ScheClose();
+  EXPECT_EQ(seam.Boxes.size(), 1u);
+}
+
+TEST_F(MainWindowTest, LibraryIndexPastTheListIsTreatedAsNoLibrary) {
+  FirstRun();
+  ProductKey = new TRegistWork(kProductKeyPath);
+  ProductKey->WriteDword("D1_LIBNUM", 3);  // the list holds records 0 to 2
+  delete ProductKey;
+  ProductKey = nullptr;
+  Start();
+  ASSERT_EQ(seam.Boxes.size(), 1u);
+  EXPECT_EQ(seam.Boxes[0].Text, "YAV(MIRN)ライブラリは未登録です。");
+  EXPECT_STREQ(CurrentDayPath, "");
+}
+
+TEST_F(MainWindowTest, FailedSaveKeepsTheOldFileAndWarns) {
+  Start();
+  std::string path = CurrentDayPath;
+  // The library directory vanished: nothing can be written there.
+  Stop();
+  ::RemoveDirectoryA(Library().c_str());
+  Start();
+  EXPECT_EQ(std::string(CurrentDayPath), path);
+  std::strcpy(DaySchedules[0].Title, "消えない予定");
+  DaySchedules[0].Level = 1;
+  TheDayRecord->ScheduleCount = 1;
+  Window()->ScheClose();
+  ASSERT_EQ(seam.Boxes.size(), 1u);
+  EXPECT_EQ(seam.Boxes[0].Caption, "警告");
+  EXPECT_FALSE(FileExists(path));
+}
+
+TEST_F(MainWindowTest, DayNoteOfTheDateIsShownAndClearedForADateWithout) {
+  FirstRun();
+  ReadClock();
+  char record[64] = {};
+  std::snprintf(record, 5, "%02d%02d", TodayDate.tm_mon + 1, TodayDate.tm_mday);
+  std::strcpy(record + 6, "結婚記念日");
+  ASSERT_TRUE(WriteWholeFile(data.File("dayInfo"), std::vector<unsigned char>(record, record + 64)));
+  Start();
+  EXPECT_EQ(TheSettings->StatusBar->GetText(), "結婚記念日");
+  Command(CM_NEXTDAY);
+  EXPECT_EQ(TheSettings->StatusBar->GetText(), "");
+}
+
+TEST_F(MainWindowTest, SideFilesAreReadAtStartAndWrittenAtTheEnd) {
+  FirstRun();
+  EXPECT_TRUE(FileExists(data.File("FixedData")));
+  EXPECT_EQ(ReadWholeFile(data.File("FixedData")).size(), 352u);
+  HolidayEntry table[kHolidayCount] = {};
+  table[0].Key = 101;
+  std::strcpy(table[0].Name, "元日");
+  table[1].Key = 211;
+  std::strcpy(table[1].Name, "建国記念の日");
+  ASSERT_TRUE(WriteWholeFile(data.File("祝日ﾌｧｲﾙ"), SerializeHolidayTable(table)));
+  Start();
+  EXPECT_EQ(TheDayRecord->Holidays[1].Key, 211);
+  TheDayRecord->Holidays[2].Key = 429;
+  std::strcpy(TheDayRecord->Holidays[2].Name, "昭和の日");
+  Stop();
+  EXPECT_EQ(ReadWholeFile(data.File("祝日ﾌｧｲﾙ")).size(), 3u * 68u);
+}
+
+TEST_F(MainWindowTest, SaveOrReopenOnlyKnowsZeroAndOne) {
+  Start();
+  std::strcpy(DaySchedules[0].Title, "保存");
+  DaySchedules[0].Level = 1;
+  TheDayRecord->ScheduleCount = 1;
+  Window()->SendMessage(UM_SAVEORREOPEN, 2);
+  EXPECT_FALSE(FileExists(CurrentDayPath));
+  Window()->SendMessage(UM_SAVEORREOPEN, 0);
+  EXPECT_TRUE(FileExists(CurrentDayPath));
+  TheDayRecord->ScheduleCount = 0;
+  Window()->SendMessage(UM_SAVEORREOPEN, 1);
+  EXPECT_EQ(TheDayRecord->ScheduleCount, 1);
+}
+
+TEST_F(MainWindowTest, ClosedCalendarCanBeShownAgain) {
+  Start();
+  CalendarPro* calendar = Window()->GetCalendar();
+  HWND frame = app->GetMainWindow()->GetHandle();
+  HMENU file = ::GetSubMenu(::GetMenu(frame), 0);
+  auto greyed = [&] {
+    ::SendMessageA(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+    return (::GetMenuState(file, CM_SHOWCALENDAR, MF_BYCOMMAND) & MF_GRAYED) != 0;
+  };
+  EXPECT_TRUE(greyed());
+  calendar->SendMessage(WM_CLOSE);
+  Pump();
+  EXPECT_FALSE(calendar->IsWindow());
+  EXPECT_FALSE(greyed());
+  Command(CM_SHOWCALENDAR);
+  EXPECT_TRUE(calendar->IsWindow());
+}
+
+}  // namespace
