@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "core/calendar_dates.h"
 #include "core/day_file_writer.h"
@@ -67,7 +68,23 @@ TEST_F(E2E, FirstRunShowsTheFrameAndSetsUpTheDataDirectory) {
   EXPECT_EQ(RegDword("E4_B1"), 1u);
   EXPECT_EQ(RegDword("CLDBTNCLR"), 255u);
   EXPECT_EQ(CloseFrame(frame, program), 0);
-  EXPECT_TRUE(FileExists(data.File("YAVMORLOG")));
+  // A first run has no side files and no day file yet: the log says so, line by line.
+  auto bytes = ReadWholeFile(data.File("YAVMORLOG"));
+  std::string log(bytes.begin(), bytes.end());
+  const std::string dir = data.Path();
+  for (const std::string& line : std::vector<std::string>{
+           "TYavmorWindow::FixedOpen:FixedDataファイルオープン失敗\r\n",
+           "TYavmorWindow::FixedOpen:filename=" + dir + "\\FixedData ret=-1\r\n",
+           "TYavmorWindow:DayInfomation:dayInfoファイルオープン失敗\r\n",
+           "TYavmorWindow::ScheOpen:ファイルオープン失敗\r\n",
+           "TYavmorWindow::ScheOpen:schefilename=" + dir + "\\ＹＡＶのライブラリ\\YAV20",
+           "TYavmorWindow::CelebrateOpen:祝日ﾌｧｲﾙオープン失敗\r\n",
+           "TYavmorWindow::SetupWindow:定時アラームファイルオープン失敗\r\n"})
+    EXPECT_NE(log.find(line), std::string::npos) << line;
+  EXPECT_EQ(log.find("MIRNLIBN32"), std::string::npos);
+  // What the program wrote when it ended.
+  EXPECT_TRUE(FileExists(data.File("FixedData")));
+  EXPECT_TRUE(FileExists(data.File("祝日ﾌｧｲﾙ")));
 }
 
 TEST_F(E2E, SecondStartBringsTheFirstForwardAndEnds) {

@@ -151,6 +151,27 @@ TEST_F(MainWindowTest, DateChangeLoadsTheNewDayAndSavesItBackUnchanged) {
   EXPECT_FALSE(FileExists(DayPath(TodayDate.tm_year, TodayDate.tm_mon + 1, TodayDate.tm_mday)));
 }
 
+TEST_F(MainWindowTest, AlarmTableFollowsTodayOnly) {
+  FirstRun();
+  ReadClock();
+  auto today = SampleDay(Stem(TodayDate.tm_year, TodayDate.tm_mon + 1, TodayDate.tm_mday));
+  ASSERT_TRUE(WriteWholeFile(DayPath(TodayDate.tm_year, TodayDate.tm_mon + 1, TodayDate.tm_mday), today));
+  CalendarDates dates;
+  ASSERT_TRUE(dates.ShowNextDay(TodayDate.tm_year, TodayDate.tm_mon + 1, TodayDate.tm_mday));
+  ASSERT_TRUE(WriteWholeFile(DayPath(dates.Year(), dates.Month(), dates.Day()),
+                             SampleDay(Stem(dates.Year(), dates.Month(), dates.Day()))));
+  Start();
+  // Today: the TO-DO rings (E2_TODO is 0); the schedule item has no alarm.
+  ASSERT_EQ(TheAlarmTable.Count, 1);
+  EXPECT_EQ(TheAlarmTable.Time[0], 1700);
+  TheAlarmTable.Fired[0] = 1;
+  Command(CM_NEXTDAY);  // another date leaves today's table alone
+  EXPECT_EQ(TheAlarmTable.Fired[0], 1);
+  Command(CM_TODAY);  // loading today again rebuilds it
+  ASSERT_EQ(TheAlarmTable.Count, 1);
+  EXPECT_EQ(TheAlarmTable.Fired[0], 0);
+}
+
 TEST_F(MainWindowTest, ClickOnThePreviousMonthsCellLoadsThatDay) {
   Start();
   CalendarPro* calendar = Window()->GetCalendar();
