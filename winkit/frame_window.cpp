@@ -120,10 +120,7 @@ LRESULT TFrameWindow::WindowProc(UINT msg, WPARAM w, LPARAM l) {
     default:
       break;
   }
-  TEventInfo ev;
-  ev.Msg = msg;
-  ev.WParam = w;
-  ev.LParam = l;
+  TEventInfo ev(TEventInfo::Message, msg, w, l);
   if (msg >= WM_USER && !Find(ev) && App) {
     // Messages that no window of the frame answers go to the application's table.
     if (const TResponseEntry* e = App->Find(ev)) return e->Dispatch(App, ev);

@@ -9,6 +9,8 @@ class TCommandEnabler;
 // One event on its way to a handler.
 struct TEventInfo {
   enum Kind { Message, Command, CommandEnable, Notify };
+  TEventInfo() = default;
+  TEventInfo(Kind k, UINT msg, WPARAM w, LPARAM l) : kind(k), Msg(msg), WParam(w), LParam(l) {}
   Kind kind = Message;
   UINT Msg = 0;
   WPARAM WParam = 0;

@@ -108,27 +108,7 @@ LRESULT TWindow::Dispatch(const TResponseEntry* entry, TEventInfo& ev) {
   return r;
 }
 
-LRESULT TWindow::WindowProc(UINT msg, WPARAM w, LPARAM l) {
-  if (msg == WM_COMMAND) return HandleCommand(msg, w, l);
-  if (msg == WM_VSCROLL || msg == WM_HSCROLL) {
-    // A scroll bar control reports as a child notification of its parent.
-    HWND control = reinterpret_cast<HWND>(l);
-    if (control) {
-      TEventInfo ev;
-      ev.kind = TEventInfo::Notify;
-      ev.Msg = msg;
-      ev.WParam = w;
-      ev.LParam = l;
-      ev.Id = ::GetDlgCtrlID(control);
-      ev.Code = LOWORD(w);
-      if (const TResponseEntry* e = Find(ev)) return Dispatch(e, ev);
-    }
-  }
-  TEventInfo ev;
-  ev.Msg = msg;
-  ev.WParam = w;
-  ev.LParam = l;
-  if (const TResponseEntry* e = Find(ev)) return Dispatch(e, ev);
+LRESULT TWindow::DefaultFor(UINT msg, WPARAM w, LPARAM l) {
   TCurrentMessage saved = Current;
   Current = {msg, w, l};
   LRESULT r = DefaultProcessing();
@@ -136,23 +116,31 @@ LRESULT TWindow::WindowProc(UINT msg, WPARAM w, LPARAM l) {
   return r;
 }
 
+LRESULT TWindow::WindowProc(UINT msg, WPARAM w, LPARAM l) {
+  if (msg == WM_COMMAND) return HandleCommand(msg, w, l);
+  HWND control = reinterpret_cast<HWND>(l);
+  if ((msg == WM_VSCROLL || msg == WM_HSCROLL) && control) {
+    // A scroll bar control reports as a child notification of its parent.
+    TEventInfo ev(TEventInfo::Notify, msg, w, l);
+    ev.Id = ::GetDlgCtrlID(control);
+    ev.Code = LOWORD(w);
+    if (const TResponseEntry* e = Find(ev)) return Dispatch(e, ev);
+  }
+  TEventInfo ev(TEventInfo::Message, msg, w, l);
+  if (const TResponseEntry* e = Find(ev)) return Dispatch(e, ev);
+  return DefaultFor(msg, w, l);
+}
+
 LRESULT TWindow::HandleCommand(UINT msg, WPARAM w, LPARAM l) {
-  TEventInfo ev;
-  ev.Msg = msg;
-  ev.WParam = w;
-  ev.LParam = l;
-  ev.Id = LOWORD(w);
   if (l != 0) {
-    ev.kind = TEventInfo::Notify;
+    TEventInfo ev(TEventInfo::Notify, msg, w, l);
+    ev.Id = LOWORD(w);
     ev.Code = HIWORD(w);
     if (const TResponseEntry* e = Find(ev)) return Dispatch(e, ev);
-    TCurrentMessage saved = Current;
-    Current = {msg, w, l};
-    LRESULT r = DefaultProcessing();
-    Current = saved;
-    return r;
+    return DefaultFor(msg, w, l);
   }
-  ev.kind = TEventInfo::Command;
+  TEventInfo ev(TEventInfo::Command, msg, w, l);
+  ev.Id = LOWORD(w);
   if (RouteCommand(ev)) return 0;
   return DefWindowProc(msg, w, l);
 }

@@ -83,6 +83,8 @@ class TWindow : public TEventHandler {
 
  private:
   LRESULT HandleCommand(UINT msg, WPARAM w, LPARAM l);
+  // The default answer to a message that no table took.
+  LRESULT DefaultFor(UINT msg, WPARAM w, LPARAM l);
   struct TCurrentMessage { UINT Msg; WPARAM W; LPARAM L; };
   TCurrentMessage Current{};
   friend class TDialog;

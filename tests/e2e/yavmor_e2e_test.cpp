@@ -106,32 +106,34 @@ TEST_F(E2E, SecondStartBringsTheFirstForwardAndEnds) {
   EXPECT_EQ(CloseFrame(frame, first), 0);
 }
 
-TEST_F(E2E, R1DeletesTheProgramKeyWithANotice) {
-  TScratchDir data("r1");
-  SetValue("software\\KYV\\YAVMOR", "DIR", data.Path().c_str());
-  SetValue("software\\KYV\\MIRN", "DIR", "C:\\mirn");
-  TProgram program(Exe(), "/r1", data.Path());
-  HWND box = WaitForBox(program.Pid(), "通告");
-  ASSERT_NE(box, nullptr);
-  EXPECT_EQ(BoxText(box), "YAVMORのレジストリ設定を削除しました。");
-  PressOk(box);
-  EXPECT_EQ(program.WaitExit(), 0);
-  EXPECT_FALSE(KeyExists("software\\KYV\\YAVMOR"));
-  EXPECT_TRUE(KeyExists("software\\KYV\\MIRN"));
-  EXPECT_EQ(::FindWindowA("OWL_Window", "Yavmor"), nullptr);
-}
-
-TEST_F(E2E, R2DeletesTheMakersKeyWithEverythingUnderIt) {
-  TScratchDir data("r2");
-  SetValue("software\\KYV\\YAVMOR", "DIR", data.Path().c_str());
-  SetValue("software\\KYV\\MIRN\\sub", "x", "y");
-  TProgram program(Exe(), "/R2", data.Path());
-  HWND box = WaitForBox(program.Pid(), "通告");
-  ASSERT_NE(box, nullptr);
-  EXPECT_EQ(BoxText(box), "KYV ｱﾌﾟﾘｹｰｼｮﾝｸﾞﾙｰﾌﾟのレジストリ設定を削除しました。");
-  PressOk(box);
-  EXPECT_EQ(program.WaitExit(), 0);
-  EXPECT_FALSE(KeyExists("software\\KYV"));
+TEST_F(E2E, R1AndR2DeleteTheirKeysWithANotice) {
+  const struct {
+    const char* option;
+    const char* notice;
+    const char* deleted;
+    const char* kept;
+  } cases[] = {
+      {"/r1", "YAVMORのレジストリ設定を削除しました。", "software\\KYV\\YAVMOR", "software\\KYV\\MIRN"},
+      {"/R2", "KYV ｱﾌﾟﾘｹｰｼｮﾝｸﾞﾙｰﾌﾟのレジストリ設定を削除しました。", "software\\KYV", nullptr},
+  };
+  for (const auto& c : cases) {
+    TScratchDir data("option");
+    SetValue("software\\KYV\\YAVMOR", "DIR", data.Path().c_str());
+    SetValue("software\\KYV\\MIRN\\sub", "x", "y");  // a key with a key under it
+    TProgram program(Exe(), c.option, data.Path());
+    HWND box = WaitForBox(program.Pid(), "通告");
+    ASSERT_NE(box, nullptr) << c.option;
+    EXPECT_EQ(BoxText(box), c.notice);
+    PressOk(box);
+    EXPECT_EQ(program.WaitExit(), 0);
+    EXPECT_FALSE(KeyExists(c.deleted)) << c.option;
+    if (c.kept) {
+      EXPECT_TRUE(KeyExists(c.kept)) << c.option;
+    }
+    EXPECT_EQ(::FindWindowA("OWL_Window", "Yavmor"), nullptr) << "the program did not run";
+    EXPECT_FALSE(FileExists(data.File("YAVMORLOG"))) << "nor did it set anything up";
+    ResetRegistry();
+  }
 }
 
 TEST_F(E2E, R1AsSecondArgumentIsIgnored) {
