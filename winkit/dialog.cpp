@@ -99,8 +99,7 @@ INT_PTR CALLBACK TDialog::StdDlgProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
   }
   if (msg == WM_NCDESTROY) {
     self->CleanupWindow();
-    ::RemovePropA(h, "winkit.object");
-    self->Handle = nullptr;
+    self->Detach();
   }
   return result;
 }

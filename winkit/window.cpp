@@ -50,6 +50,11 @@ void TWindow::Attach(HWND h) {
   ::SetPropA(h, kObjectProp, this);
 }
 
+void TWindow::Detach() {
+  if (Handle) ::RemovePropA(Handle, kObjectProp);
+  Handle = nullptr;
+}
+
 TWindow* TWindow::FromHandle(HWND h) { return static_cast<TWindow*>(::GetPropA(h, kObjectProp)); }
 
 void TWindow::Destroy() {
@@ -89,9 +94,8 @@ LRESULT CALLBACK TWindow::StdWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     result = ::DefWindowProcA(h, msg, w, l);
   }
   if (msg == WM_NCDESTROY) {
-    ::RemovePropA(h, kObjectProp);
-    self->Handle = nullptr;
     self->CleanupWindow();
+    self->Detach();
   }
   return result;
 }

@@ -69,7 +69,9 @@ class TWindow : public TEventHandler {
   LRESULT Dispatch(const TResponseEntry* entry, TEventInfo& ev);
   // Attaches a window the system made (a dialog) to this object.
   void Attach(HWND h);
-  // Called when the window is gone; the object stays.
+  // Forgets the window, which the system is destroying; the object stays.
+  void Detach();
+  // Called as the window goes (its handle still valid); the object stays.
   virtual void CleanupWindow() {}
 
   HWND Handle = nullptr;
