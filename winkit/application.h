@@ -27,7 +27,6 @@ class TApplication : public TEventHandler {
   void SetMainWindow(TFrameWindow* frame) { MainWindow = frame; }
   TFrameWindow* GetMainWindow() const { return MainWindow; }
   const std::string& GetName() const { return Name; }
-  HINSTANCE GetInstance() const { return ::GetModuleHandleA(nullptr); }
 
   // Modeless dialogs take their keyboard messages before the loop translates them.
   void AddModeless(HWND dialog);

@@ -69,11 +69,6 @@ bool TWindow::CanClose() {
   return all;
 }
 
-void TWindow::SetCaption(const char* text) {
-  Title = text ? text : "";
-  if (Handle) ::SetWindowTextA(Handle, Title.c_str());
-}
-
 LRESULT CALLBACK TWindow::StdWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
   TWindow* self = FromHandle(h);
   if (!self && msg == WM_NCCREATE) {
