@@ -10,7 +10,6 @@ TFrameWindow::TFrameWindow(const char* title, TWindow* client) : TWindow(nullptr
 TFrameWindow::~TFrameWindow() {
   Destroy();
   delete Client;
-  if (Attr.Menu && !::IsMenu(Attr.Menu)) Attr.Menu = nullptr;
 }
 
 void TFrameWindow::AssignMenu(UINT menuId) {

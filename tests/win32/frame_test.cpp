@@ -90,11 +90,19 @@ TEST_F(FrameTest, StatusBarCarriesTheClockGadget) {
   EXPECT_STREQ(text, "\t12:34");
 }
 
-TEST_F(FrameTest, CellIsMeasuredWithTheLineGap) {
-  Start();
-  EXPECT_GT(TheSettings->CharCell.cx, 0);
+TEST_F(FrameTest, CellIsTheExtentOfADoubleByteCharacterPlusTheLineGap) {
+  Start();  // no logftyav: the system fixed font
+  HDC dc = ::GetDC(nullptr);
+  HGDIOBJ old = ::SelectObject(dc, ::GetStockObject(SYSTEM_FIXED_FONT));
+  SIZE cell{}, aa{};
+  ::GetTextExtentPoint32A(dc, "城", 2, &cell);
+  ::GetTextExtentPoint32A(dc, "AA", 2, &aa);
+  ::SelectObject(dc, old);
+  ::ReleaseDC(nullptr, dc);
+  EXPECT_EQ(TheSettings->CharCell.cx, cell.cx);
+  EXPECT_EQ(TheSettings->CharCell.cy, cell.cy + 3);
   EXPECT_EQ(TheSettings->LineGap, 3);
-  EXPECT_GT(TheSettings->CharCell.cy, 3);
+  EXPECT_EQ(TheSettings->ProportionalFont, aa.cx != cell.cx ? 1 : 0);
 }
 
 TEST_F(FrameTest, KeptPlacementWithoutASizeUsesTheDefault) {
