@@ -7,6 +7,7 @@
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
 #include "shell/user_messages.h"
+#include "winkit/button.h"
 #include "winkit/seam.h"
 
 namespace {

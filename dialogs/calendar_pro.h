@@ -8,7 +8,7 @@
 
 #include "core/calendar_dates.h"
 #include "resources/yavmor_ids.h"
-#include "winkit/control.h"
+#include "winkit/edit.h"
 #include "winkit/dialog.h"
 
 class TDC;

@@ -24,6 +24,7 @@ void TControl::Invalidate(bool erase) const {
   if (HWND h = GetHandle()) ::InvalidateRect(h, nullptr, erase);
 }
 
-void TEdit::SetReadOnly(bool readOnly) const {
-  if (HWND h = GetHandle()) ::SendMessageA(h, EM_SETREADONLY, readOnly, 0);
+LRESULT TControl::Send(UINT msg, WPARAM w, LPARAM l) const {
+  HWND h = GetHandle();
+  return h ? ::SendMessageA(h, msg, w, l) : 0;
 }

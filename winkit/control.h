@@ -19,17 +19,9 @@ class TControl {
   void Invalidate(bool erase = true) const;
 
  protected:
+  // Sends msg to the control; 0 while the control does not exist.
+  LRESULT Send(UINT msg, WPARAM w = 0, LPARAM l = 0) const;
+
   TWindow* Parent;
   int Id;
-};
-
-class TEdit : public TControl {
- public:
-  using TControl::TControl;
-  void SetReadOnly(bool readOnly) const;
-};
-
-class TButton : public TControl {
- public:
-  using TControl::TControl;
 };

@@ -1,0 +1,27 @@
+#include "winkit/combo_box.h"
+
+void TComboBox::ClearList() const { Send(CB_RESETCONTENT); }
+
+int TComboBox::AddString(const char* text) const {
+  if (!GetHandle()) return CB_ERR;
+  return static_cast<int>(Send(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+}
+
+int TComboBox::GetCount() const { return static_cast<int>(Send(CB_GETCOUNT)); }
+
+int TComboBox::GetSelIndex() const {
+  if (!GetHandle()) return CB_ERR;
+  return static_cast<int>(Send(CB_GETCURSEL));
+}
+
+void TComboBox::SetSelIndex(int index) const { Send(CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+
+std::string TComboBox::GetString(int index) const {
+  if (index < 0 || !GetHandle()) return std::string();
+  LRESULT len = Send(CB_GETLBTEXTLEN, static_cast<WPARAM>(index));
+  if (len == CB_ERR) return std::string();
+  std::string text(static_cast<size_t>(len) + 1, '\0');
+  LRESULT got = Send(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&text[0]));
+  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  return text;
+}
