@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/calendar_dates.h"
+#include "core/day_view.h"
 #include "dialogs/calendar_pro.h"
 #include "dialogs/shared_dates.h"
 #include "resources/yavmor_ids.h"
@@ -11,6 +12,7 @@
 #include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
+#include "shell/shared_records.h"
 #include "shell/user_messages.h"
 #include "winkit/command_enabler.h"
 #include "winkit/status_bar.h"
@@ -143,3 +145,13 @@ void TYavmorWindow::CmToday() {
 void TYavmorWindow::CmNextDay() { PostToCalendar(UM_NEXTDAY); }
 
 void TYavmorWindow::CmPrevDay() { PostToCalendar(UM_PREVDAY); }
+
+void TYavmorWindow::RegenerateLines() {
+  switch (View.DisplayMode) {
+    case kModeDay:
+      ScheDisplay1(*Buffer, View, *TheDayRecord, DaySchedules, DayTodos);
+      break;
+    default:
+      break;
+  }
+}

@@ -4,8 +4,12 @@
 #pragma once
 #include <cstdint>
 
+#include <memory>
+
 #include "core/fixed_alarm.h"
+#include "core/line_buffer.h"
 #include "core/mrd_document.h"
+#include "core/view_state.h"
 #include "winkit/window.h"
 
 class CalendarPro;
@@ -35,6 +39,14 @@ class TYavmorWindow : public TWindow {
 
   CalendarPro* GetCalendar() const { return Calendar; }
 
+  // The sheet's lines and what part of them shows. Handlers that change what the
+  // sheet shows store View.PaintRequest and View.ExtraLineRequest before they
+  // invalidate; every paint reads and clears them.
+  LineBuffer& Lines() { return *Buffer; }
+  ViewCounters View;
+  // Runs the renderer of the current display mode into the buffer.
+  void RegenerateLines();
+
   LRESULT EvDateChanged(WPARAM, LPARAM);
   LRESULT EvCalendarClosed(WPARAM, LPARAM);
   LRESULT EvSaveOrReopen(WPARAM, LPARAM);
@@ -55,6 +67,7 @@ class TYavmorWindow : public TWindow {
   void PostToCalendar(unsigned msg);
 
   CalendarPro* Calendar = nullptr;
+  std::unique_ptr<LineBuffer> Buffer = std::make_unique<LineBuffer>();
   uint8_t AdvanceAlarmOn = 0;
   uint32_t AdvanceMinutes = 0;
   MrdHeader LoadedHeader{};
