@@ -14,26 +14,12 @@
 #include "shell/settings_record.h"
 #include "shell/shared_records.h"
 #include "shell/user_messages.h"
-#include "winkit/command_enabler.h"
 #include "winkit/status_bar.h"
 
 namespace {
 constexpr UINT kTimerClock = 2;
 constexpr UINT kTimerAlarm = 3;
 }  // namespace
-
-DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
-  EV_MESSAGE(UM_DATECHANGED, EvDateChanged),
-  EV_MESSAGE(UM_CALENDARCLOSED, EvCalendarClosed),
-  EV_MESSAGE(UM_SAVEORREOPEN, EvSaveOrReopen),
-  EV_MESSAGE(UM_SHOWFRAME, EvShowFrame),
-  EV_MESSAGE(UM_SHOWCALENDAR, EvShowCalendar),
-  EV_COMMAND(CM_SHOWCALENDAR, CmShowCalendar),
-  EV_COMMAND_ENABLE(CM_SHOWCALENDAR, CeShowCalendar),
-  EV_COMMAND(CM_TODAY, CmToday),
-  EV_COMMAND(CM_NEXTDAY, CmNextDay),
-  EV_COMMAND(CM_PREVDAY, CmPrevDay),
-END_RESPONSE_TABLE;
 
 TYavmorWindow::TYavmorWindow(TWindow* parent, const char* title) : TWindow(parent, title) {
   Attr.Style = WS_CHILD | WS_VISIBLE | WS_VSCROLL;
@@ -122,30 +108,6 @@ LRESULT TYavmorWindow::EvShowCalendar(WPARAM, LPARAM) {
   if (Calendar && Calendar->IsWindow()) Calendar->Show(SW_SHOW);
   return 0;
 }
-
-void TYavmorWindow::CmShowCalendar() {
-  if (Calendar) Calendar->Create();
-}
-
-void TYavmorWindow::CeShowCalendar(TCommandEnabler& ce) { ce.Enable(Calendar && !Calendar->IsWindow()); }
-
-void TYavmorWindow::PostToCalendar(unsigned msg) {
-  if (Calendar) Calendar->PostMessage(msg);
-}
-
-void TYavmorWindow::CmToday() {
-  if (TheSettings->ResidentState == 2) {
-    if (Parent) Parent->Show(SW_SHOW);
-    TheSettings->ResidentState = 1;
-  }
-  if (Calendar && Calendar->IsWindow() && !Calendar->IsWindowVisible()) Calendar->Show(SW_SHOW);
-  PostToCalendar(UM_TODAY);
-}
-
-void TYavmorWindow::CmNextDay() { PostToCalendar(UM_NEXTDAY); }
-
-void TYavmorWindow::CmPrevDay() { PostToCalendar(UM_PREVDAY); }
-
 void TYavmorWindow::RegenerateLines() {
   switch (View.DisplayMode) {
     case kModeDay:

@@ -57,6 +57,8 @@ class TYavmorWindow : public TWindow {
   void CmToday();
   void CmNextDay();
   void CmPrevDay();
+  void CmHelpContents();
+  void CmHomePage();
 
   DECLARE_RESPONSE_TABLE(TYavmorWindow);
 

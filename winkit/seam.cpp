@@ -1,11 +1,17 @@
 #include "winkit/seam.h"
 
+#include <shellapi.h>
+
 int TSeam::MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
   return ::MessageBoxA(owner, text, caption, type);
 }
 
 BOOL TSeam::WinHelp(HWND owner, const char* file, UINT command, ULONG_PTR data) {
   return ::WinHelpA(owner, file, command, data);
+}
+
+HINSTANCE TSeam::ShellOpen(HWND owner, const char* file, const char* directory, int show) {
+  return ::ShellExecuteA(owner, "open", file, nullptr, directory, show);
 }
 
 time_t TSeam::Now() { return std::time(nullptr); }

@@ -1,5 +1,5 @@
 // The one seam between the program and what a test must observe or must not
-// really do: message boxes, help and the clock. Set once at start; the default
+// really do: message boxes, help, opening documents and the clock. Set once at start; the default
 // calls the system.
 #pragma once
 #include <windows.h>
@@ -13,6 +13,8 @@ class TSeam {
   virtual int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
   // Opens a WinHelp file.
   virtual BOOL WinHelp(HWND owner, const char* file, UINT command, ULONG_PTR data);
+  // Opens a document or address with its associated program (the shell's "open").
+  virtual HINSTANCE ShellOpen(HWND owner, const char* file, const char* directory, int show);
   // The clock, in seconds since 1970.
   virtual time_t Now();
 };

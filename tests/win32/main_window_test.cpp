@@ -25,29 +25,11 @@
 #include "shell/shared_records.h"
 #include "shell/user_messages.h"
 #include "shell/yavmor_app.h"
-#include "test_env.h"
-#include "test_seam.h"
+#include "main_window_fixture.h"
 #include "winkit/frame_window.h"
 #include "winkit/status_bar.h"
 
 namespace {
-
-void Pump() {
-  MSG msg;
-  for (int round = 0; round < 3; ++round) {
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageA(&msg);
-    }
-    ::Sleep(10);
-  }
-}
-
-std::string Stem(int yy, int month, int day) {
-  char stem[32];
-  std::snprintf(stem, sizeof stem, "YAV%s%02d%02d%02d", yy > 93 ? "19" : "20", yy, month, day);
-  return stem;
-}
 
 // A day file with one schedule item and one TO-DO, written by the program's writer.
 std::vector<unsigned char> SampleDay(const std::string& stem) {
@@ -72,42 +54,7 @@ std::vector<unsigned char> SampleDay(const std::string& stem) {
   return WriteDayFile(header, day, schedules, todos, StampTime{1, 2, 3, 4, 5, 6});
 }
 
-class MainWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetRegistry(); }
-  void TearDown() override {
-    Stop();
-    ResetRegistry();
-  }
-  void Start() {
-    InDirectory(data.Path(), [&] {
-      app = std::make_unique<TYavmorApp>();
-      app->InitMainWindow();
-      app->GetMainWindow()->Create();
-      app->GetMainWindow()->Show(SW_SHOW);
-    });
-    Pump();
-  }
-  void Stop() {
-    InDirectory(data.Path(), [&] { app.reset(); });
-  }
-  // A first start makes the data directory; later starts find it.
-  void FirstRun() {
-    Start();
-    Stop();
-  }
-  TYavmorWindow* Window() { return static_cast<TYavmorWindow*>(app->GetMainWindow()->GetClientWindow()); }
-  std::string Library() { return data.File("ＹＡＶのライブラリ"); }
-  std::string DayPath(int yy, int month, int day) { return Library() + "\\" + Stem(yy, month, day) + ".mrd"; }
-  void Command(UINT id) {
-    app->GetMainWindow()->SendMessage(WM_COMMAND, id, 0);
-    Pump();
-  }
-
-  TScratchDir data{"予定表"};
-  TTestSeam seam;
-  std::unique_ptr<TYavmorApp> app;
-};
+using MainWindowTest = MainWindowFixture;
 
 TEST_F(MainWindowTest, OpensOnTodayFromTheCurrentLibrary) {
   Start();
@@ -280,17 +227,11 @@ TEST_F(MainWindowTest, SaveOrReopenOnlyKnowsZeroAndOne) {
 TEST_F(MainWindowTest, ClosedCalendarCanBeShownAgain) {
   Start();
   CalendarPro* calendar = Window()->GetCalendar();
-  HWND frame = app->GetMainWindow()->GetHandle();
-  HMENU file = ::GetSubMenu(::GetMenu(frame), 0);
-  auto greyed = [&] {
-    ::SendMessageA(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
-    return (::GetMenuState(file, CM_SHOWCALENDAR, MF_BYCOMMAND) & MF_GRAYED) != 0;
-  };
-  EXPECT_TRUE(greyed());
+  EXPECT_TRUE(Greyed(CM_SHOWCALENDAR));
   calendar->SendMessage(WM_CLOSE);
   Pump();
   EXPECT_FALSE(calendar->IsWindow());
-  EXPECT_FALSE(greyed());
+  EXPECT_FALSE(Greyed(CM_SHOWCALENDAR));
   Command(CM_SHOWCALENDAR);
   EXPECT_TRUE(calendar->IsWindow());
 }

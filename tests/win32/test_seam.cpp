@@ -5,7 +5,13 @@ int TTestSeam::MessageBox(HWND, const char* text, const char* caption, UINT type
   return Answer;
 }
 
-BOOL TTestSeam::WinHelp(HWND, const char* file, UINT, ULONG_PTR) {
+BOOL TTestSeam::WinHelp(HWND, const char* file, UINT command, ULONG_PTR data) {
   HelpFiles.push_back(file ? file : "");
+  HelpCalls.push_back({file ? file : "", command, data});
   return TRUE;
+}
+
+HINSTANCE TTestSeam::ShellOpen(HWND, const char* file, const char* directory, int show) {
+  Opens.push_back({file ? file : "", directory ? directory : "", show});
+  return reinterpret_cast<HINSTANCE>(33);
 }

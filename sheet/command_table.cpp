@@ -1,0 +1,52 @@
+// The main window's response table: every command of the menu, the bars, the
+// function keys, the popup menu and the tray menu, and the window messages.
+//
+// One place per command, in the order of the menu. A command whose handler is not
+// written yet has no entry, so the frame greys it. To connect one: declare the
+// handler (and its enabler, when it has a condition) in yavmor_window.h, write it
+// in the file of its concept and add the entries at the command's place here. A
+// handler whose command has an enabler tests the same condition itself, since a
+// function key or an accelerator reaches it even when the menu item is greyed.
+//
+// Exit, print, printer set-up and print preview (24310, 24337, 24338, 24340) are
+// the application's: a command the window does not answer goes on to it.
+#include "resources/yavmor_ids.h"
+#include "sheet/yavmor_window.h"
+#include "shell/user_messages.h"
+
+DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
+  // ﾌｧｲﾙ
+  EV_COMMAND(CM_SHOWCALENDAR, CmShowCalendar),
+  EV_COMMAND_ENABLE(CM_SHOWCALENDAR, CeShowCalendar),
+
+  // 編集: copy 24323, select all 24329, key search 2005, address look-up 2000,
+  // HTML of a day 2001, a week 2002, the TO-DO table 2003
+
+  // 予定: timetable input 4005, fixed timetable 4003, the views, TO-DO input 4002,
+  // TO-DO list 4001, periodic alarms 3002, library list 4004
+
+  // 日付移動: jump to a time 5001
+  EV_COMMAND(CM_PREVDAY, CmPrevDay),
+  EV_COMMAND(CM_NEXTDAY, CmNextDay),
+  EV_COMMAND(CM_TODAY, CmToday),
+
+  // アドレス: address book 1102, import 1101
+
+  // 環境: holidays 6005, Mirn 6001, sound 6002, font 6004, 90-minute timer 6011,
+  // tool bar 6009, function bar 6010, customise 5005
+
+  // ﾌﾟﾚｲﾔｰ: 7004, 7003, 7002, 7000, 7001
+
+  // ﾍﾙﾌﾟ: about 2009
+  EV_COMMAND(CM_HELPCONTENTS, CmHelpContents),
+  EV_COMMAND(CM_HOMEPAGE, CmHomePage),
+
+  // Tray menu: exit from resident mode 8166
+
+  // Messages of the calendar and the other windows.
+  EV_MESSAGE(UM_DATECHANGED, EvDateChanged),
+  EV_MESSAGE(UM_CALENDARCLOSED, EvCalendarClosed),
+  EV_MESSAGE(UM_SAVEORREOPEN, EvSaveOrReopen),
+  EV_MESSAGE(UM_SHOWFRAME, EvShowFrame),
+  EV_MESSAGE(UM_SHOWCALENDAR, EvShowCalendar),
+END_RESPONSE_TABLE;
