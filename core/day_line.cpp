@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/leading_number.h"
+
 namespace {
 
 struct Prefix {
@@ -23,8 +25,6 @@ const Prefix kPrefixes[] = {
     {kAlarmPrefix, 3, 4, DayLineKind::Alarm},
 };
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 }  // namespace
 
 DayLine ParseDayLine(const char* text, size_t len) {
@@ -37,17 +37,4 @@ DayLine ParseDayLine(const char* text, size_t len) {
   return {DayLineKind::Other, text, len};
 }
 
-int32_t DayLineNumber(const DayLine& line) {
-  const char* p = line.Value;
-  const char* end = line.Value + line.ValueLength;
-  while (p < end && IsBlank(*p)) ++p;
-  bool negative = false;
-  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-  int64_t value = 0;
-  const int64_t limit = negative ? -static_cast<int64_t>(INT32_MIN) : INT32_MAX;
-  for (; p < end && *p >= '0' && *p <= '9'; ++p) {
-    value = value * 10 + (*p - '0');
-    if (value > limit) value = limit;
-  }
-  return static_cast<int32_t>(negative ? -value : value);
-}
+int32_t DayLineNumber(const DayLine& line) { return LeadingNumber(line.Value, line.ValueLength); }
