@@ -22,8 +22,21 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   // 編集: copy 24323, select all 24329, key search 2005, address look-up 2000,
   // HTML of a day 2001, a week 2002, the TO-DO table 2003
 
-  // 予定: timetable input 4005, fixed timetable 4003, the views, TO-DO input 4002,
-  // TO-DO list 4001, periodic alarms 3002, library list 4004
+  // 予定: timetable input 4005, fixed timetable 4003
+  EV_COMMAND(CM_DAILYSHEET, CmDailySheet),
+  EV_COMMAND_ENABLE(CM_DAILYSHEET, CeDailySheet),
+  EV_COMMAND(CM_WEEKSCHEDULE, CmWeekSchedule),
+  EV_COMMAND_ENABLE(CM_WEEKSCHEDULE, CeWeekSchedule),
+  EV_COMMAND(CM_WEEKUNDECIDED, CmWeekUndecided),
+  EV_COMMAND_ENABLE(CM_WEEKUNDECIDED, CeWeekUndecided),
+  EV_COMMAND(CM_MONTHSCHEDULE, CmMonthSchedule),
+  EV_COMMAND_ENABLE(CM_MONTHSCHEDULE, CeMonthSchedule),
+  // TO-DO input 4002, TO-DO list 4001
+  EV_COMMAND(CM_TODOTABLE, CmTodoTable),
+  EV_COMMAND_ENABLE(CM_TODOTABLE, CeTodoTable),
+  EV_COMMAND(CM_MONTHTODOLIST, CmMonthTodoList),
+  EV_COMMAND_ENABLE(CM_MONTHTODOLIST, CeMonthTodoList),
+  // periodic alarms 3002, library list 4004
 
   // 日付移動: jump to a time 5001
   EV_COMMAND(CM_PREVDAY, CmPrevDay),

@@ -59,6 +59,19 @@ class TYavmorWindow : public TWindow {
   void CmPrevDay();
   void CmHelpContents();
   void CmHomePage();
+  // The view switches, each greyed while its mode is shown.
+  void CmDailySheet();
+  void CmWeekSchedule();
+  void CmWeekUndecided();
+  void CmTodoTable();
+  void CmMonthSchedule();
+  void CmMonthTodoList();
+  void CeDailySheet(TCommandEnabler& ce);
+  void CeWeekSchedule(TCommandEnabler& ce);
+  void CeWeekUndecided(TCommandEnabler& ce);
+  void CeTodoTable(TCommandEnabler& ce);
+  void CeMonthSchedule(TCommandEnabler& ce);
+  void CeMonthTodoList(TCommandEnabler& ce);
 
   DECLARE_RESPONSE_TABLE(TYavmorWindow);
 
@@ -67,6 +80,8 @@ class TYavmorWindow : public TWindow {
   // The current library's record; false (after telling the user) when there is none.
   bool ReadCurrentLibrary();
   void PostToCalendar(unsigned msg);
+  // Shows another view: the loaded day saved first when asked, scrolled to the top.
+  void SwitchView(uint8_t mode, bool saveFirst);
 
   CalendarPro* Calendar = nullptr;
   std::unique_ptr<LineBuffer> Buffer = std::make_unique<LineBuffer>();

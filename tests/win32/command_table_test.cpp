@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "dialogs/shared_dates.h"
 #include "main_window_fixture.h"
 #include "resources/yavmor_ids.h"
+#include "core/view_state.h"
 #include "sheet/loaded_day.h"
+#include "shell/shared_records.h"
 #include "shell/settings_record.h"
 
 namespace {
@@ -131,6 +134,56 @@ TEST_F(CommandTableTest, DayCommandsDoNothingWhileTheCalendarIsClosed) {
   for (UINT id : {CM_NEXTDAY, CM_PREVDAY, CM_TODAY}) Command(id);
   EXPECT_EQ(std::string(CurrentDayPath), before);
   EXPECT_FALSE(Window()->GetCalendar()->IsWindow()) << "today does not bring a closed calendar back";
+}
+
+struct ViewCase {
+  UINT Id;
+  uint8_t Mode;
+  bool SavesFirst;
+};
+const ViewCase kViews[] = {
+    {CM_WEEKSCHEDULE, kModeWeek, true},         {CM_WEEKUNDECIDED, kModeWeekUndecided, true},
+    {CM_TODOTABLE, kModeWeekTodoTable, false},  {CM_MONTHSCHEDULE, kModeMonth, false},
+    {CM_MONTHTODOLIST, kModeMonthTodo, false},  {CM_DAILYSHEET, kModeDay, false},
+};
+
+TEST_F(CommandTableTest, EachViewCommandGreysItselfInItsOwnMode) {
+  Start();
+  EXPECT_TRUE(Greyed(CM_DAILYSHEET)) << "the day view is shown at start";
+  for (const ViewCase& v : kViews) {
+    Command(v.Id);
+    EXPECT_EQ(Window()->View.DisplayMode, v.Mode) << v.Id;
+    for (const ViewCase& other : kViews) EXPECT_EQ(Greyed(other.Id), other.Id == v.Id) << v.Id << " " << other.Id;
+  }
+}
+
+TEST_F(CommandTableTest, ViewSwitchStartsAtTheFirstLineAndSavesTheDayForTheWeekViews) {
+  Start();
+  for (const ViewCase& v : kViews) {
+    if (v.Mode == kModeDay) Command(CM_WEEKSCHEDULE);
+    ::DeleteFileA(CurrentDayPath);
+    std::strcpy(DaySchedules[0].Title, "保存");
+    DaySchedules[0].Level = 1;
+    TheDayRecord->ScheduleCount = 1;
+    Window()->View.FirstVisibleLine = 7;
+    Command(v.Id);
+    EXPECT_EQ(Window()->View.FirstVisibleLine, 0) << v.Id;
+    EXPECT_EQ(Window()->View.LastVisibleLine, Window()->View.LinesPerPage - 1) << v.Id;
+    EXPECT_EQ(FileExists(CurrentDayPath), v.SavesFirst) << v.Id;
+  }
+}
+
+TEST_F(CommandTableTest, ViewCommandArrivingInItsOwnModeChangesNothing) {
+  Start();
+  Command(CM_WEEKSCHEDULE);
+  Window()->View.FirstVisibleLine = 4;
+  std::strcpy(DaySchedules[0].Title, "保存");
+  DaySchedules[0].Level = 1;
+  TheDayRecord->ScheduleCount = 1;
+  ::DeleteFileA(CurrentDayPath);
+  Command(CM_WEEKSCHEDULE);  // as a function key would post it, with the menu item greyed
+  EXPECT_EQ(Window()->View.FirstVisibleLine, 4);
+  EXPECT_FALSE(FileExists(CurrentDayPath));
 }
 
 }  // namespace
