@@ -19,13 +19,13 @@
 #include "shell/shared_records.h"
 #include "winkit/seam.h"
 
-bool TYavmorWindow::ReadCurrentLibrary() {
+bool TYavmorWindow::ReadCurrentLibrary(const char* where) {
   char listPath[kPathSize];
   bool found = false;
   if (DataFilePath("MIRNLIBN32", listPath)) {
     HANDLE list = ::CreateFileA(listPath, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (list == INVALID_HANDLE_VALUE) {
-      TraceLog->OpenFailed("TYavmorWindow::ScheOpen", "MIRNLIBN32", listPath);
+      TraceLog->OpenFailed(where, "MIRNLIBN32", listPath);
     } else {
       DWORD index = ProductKey->ReadDword("D1_LIBNUM");
       LARGE_INTEGER size{}, at{};
@@ -44,21 +44,26 @@ bool TYavmorWindow::ReadCurrentLibrary() {
           found = true;
         }
       }
-      if (!found) TraceLog->Printf("TYavmorWindow::ScheOpen:D1_LIBNUM=%lu MIRNLIBN32に該当レコードなし\n", index);
+      if (!found) TraceLog->Printf("%s:D1_LIBNUM=%lu MIRNLIBN32に該当レコードなし\n", where, index);
       ::CloseHandle(list);
     }
   }
-  if (!found) {
-    CurrentDayPath[0] = 0;
-    Seam().MessageBox(nullptr, "YAV(MIRN)ライブラリは未登録です。", "通告", MB_ICONEXCLAMATION | MB_OK);
-  }
   return found;
+}
+
+void TYavmorWindow::ReportMissingLibrary(HWND owner) {
+  Seam().MessageBox(owner, "YAV(MIRN)ライブラリは未登録です。", "通告", MB_ICONEXCLAMATION | MB_OK);
 }
 
 void TYavmorWindow::ScheOpen() {
   DayInfomation();
   ClearLoadedDay(LoadedHeader, *TheDayRecord, DaySchedules, DayTodos);
-  if (ReadCurrentLibrary()) {
+  bool library = ReadCurrentLibrary("TYavmorWindow::ScheOpen");
+  if (!library) {
+    CurrentDayPath[0] = 0;
+    ReportMissingLibrary(nullptr);
+  }
+  if (library) {
     char stem[kDayFileStemSize];
     MakeDayFileStem(stem, SelectedDate.tm_year, SelectedDate.tm_mon + 1, SelectedDate.tm_mday);
     SetMrdHeaderName(LoadedHeader, stem);

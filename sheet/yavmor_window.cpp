@@ -113,6 +113,18 @@ void TYavmorWindow::RegenerateLines() {
     case kModeDay:
       ScheDisplay1(*Buffer, View, *TheDayRecord, DaySchedules, DayTodos);
       break;
+    case kModeWeek:
+      ScheDisplay2(false);
+      break;
+    case kModeWeekUndecided:
+      ScheDisplay2(true);
+      break;
+    case kModeMonth:
+      ScheDisplay4();
+      break;
+    case kModeMonthTodo:
+      ScheDisplay5();
+      break;
     default:
       break;
   }

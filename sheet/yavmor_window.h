@@ -9,6 +9,7 @@
 #include "core/fixed_alarm.h"
 #include "core/line_buffer.h"
 #include "core/mrd_document.h"
+#include "core/overview_view.h"
 #include "core/view_state.h"
 #include "winkit/window.h"
 
@@ -77,8 +78,16 @@ class TYavmorWindow : public TWindow {
 
  private:
   void ReadFixedAlarms();
-  // The current library's record; false (after telling the user) when there is none.
-  bool ReadCurrentLibrary();
+  // Reads the current library's record from the library list; false (logged under
+  // where) when the list or the record is missing or not whole.
+  bool ReadCurrentLibrary(const char* where);
+  // The notice that no library is registered.
+  static void ReportMissingLibrary(HWND owner);
+  // The overview views: the library, then each day's file, rendered into the lines.
+  void ScheDisplay2(bool undecidedOnly);
+  void ScheDisplay4();
+  void ScheDisplay5();
+  void RenderOverview(const char* where, OverviewKind kind, const OverviewDay* days, int count);
   void PostToCalendar(unsigned msg);
   // Shows another view: the loaded day saved first when asked, scrolled to the top.
   void SwitchView(uint8_t mode, bool saveFirst);
@@ -90,4 +99,6 @@ class TYavmorWindow : public TWindow {
   MrdHeader LoadedHeader{};
   char LibraryParent[2304] = "";
   char LibraryName[256] = "";
+  // The missing library list was reported by a view; the next paints stay quiet.
+  bool ViewLibraryReported = false;
 };

@@ -1,7 +1,7 @@
 #include "test_seam.h"
 
-int TTestSeam::MessageBox(HWND, const char* text, const char* caption, UINT type) {
-  Boxes.push_back({text ? text : "", caption ? caption : "", type});
+int TTestSeam::MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
+  Boxes.push_back({text ? text : "", caption ? caption : "", type, owner});
   return Answer;
 }
 

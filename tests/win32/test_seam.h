@@ -10,6 +10,7 @@ class TTestSeam : public TSeam {
   struct Box {
     std::string Text, Caption;
     UINT Type;
+    HWND Owner;
   };
   TTestSeam() { SetSeam(this); }
   ~TTestSeam() override { SetSeam(nullptr); }
