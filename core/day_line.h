@@ -22,10 +22,10 @@ struct DayLine {
   size_t ValueLength;
 };
 
-// Recognises text[0..len) by its start: "＠", "TITLE=", "☆", "FLG", "LVL",
-// "ALM" or the separator. The value starts 2 bytes after a mark, 6 after
-// "TITLE=" and 4 after "FLG", "LVL" and "ALM", and is empty when the text ends
-// before that.
+// Recognises text[0..len): a time, title or key line and the separator by their
+// start ("＠", "TITLE=", "☆"), the value being the rest; a number field only
+// whole, "FLG=", "LVL=" or "ALM=" followed by an optional sign and digits and
+// nothing else. Any other text, including other text with those letters, is Other.
 DayLine ParseDayLine(const char* text, size_t len);
 
 // The value read as C's atoi does: leading blanks, a sign, digits; 0 without

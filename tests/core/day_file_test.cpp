@@ -134,7 +134,19 @@ TEST(DayLine, LinesAreRecognisedByTheirStart) {
       {"FLG=1", DayLineKind::Decided, "1"},
       {"LVL=3", DayLineKind::Level, "3"},
       {"ALM=1", DayLineKind::Alarm, "1"},
-      {"LVL", DayLineKind::Level, ""},
+      {"LVL=+2", DayLineKind::Level, "+2"},
+      {"ALM=-1", DayLineKind::Alarm, "-1"},
+      // The number fields count only in their whole form; anything else is text.
+      {"LVL", DayLineKind::Other, "LVL"},
+      {"LVL=", DayLineKind::Other, "LVL="},
+      {"LVL up", DayLineKind::Other, "LVL up"},
+      {"ALMOST done", DayLineKind::Other, "ALMOST done"},
+      {"FLG", DayLineKind::Other, "FLG"},
+      {"FLGx2", DayLineKind::Other, "FLGx2"},
+      {"FLG=1 ", DayLineKind::Other, "FLG=1 "},
+      {"FLG= 1", DayLineKind::Other, "FLG= 1"},
+      {"ALM=-", DayLineKind::Other, "ALM=-"},
+      {"LVL=1-2", DayLineKind::Other, "LVL=1-2"},
       {std::string(kSeparator) + "x", DayLineKind::Separator, "x"},
       {"－－－", DayLineKind::Other, "－－－"},
       {"", DayLineKind::Other, ""},
@@ -149,7 +161,8 @@ TEST(DayLine, LinesAreRecognisedByTheirStart) {
 TEST(DayLine, NumbersAreReadLikeAtoi) {
   struct { std::string text; int32_t value; } cases[] = {
       {"＠0930", 930}, {"＠  -5", -5}, {"＠+7x", 7}, {"＠x1", 0}, {"＠", 0},
-      {"FLG=1", 1}, {"FLGx2", 2}, {"LVL=\t3 4", 3}, {"ALM=", 0},
+      {"FLG=1", 1}, {"LVL=-3", -3}, {"ALM=+1", 1}, {"FLG=0099", 99},
+      {"FLG=99999999999", 2147483647},
       {"＠99999999999", 2147483647}, {"＠-99999999999", -2147483647 - 1},
   };
   for (const auto& c : cases)
@@ -321,6 +334,52 @@ TEST(DayFileRoundTrip, BodiesSurviveEveryPieceBoundary) {
   }
 }
 
+TEST(DayFileRoundTrip, BodiesThatBeginLikeNumberFieldsStayBodies) {
+  const std::string bodies[] = {
+      "ALMOST done", "LVL up\r\nnext", "FLG", "FLG=", "LVL=2 ", "ALM=x", "FLG=1\r\n",
+  };
+  auto day = NewDay();
+  for (int i = 0; i < 7; ++i) {
+    ScheduleItem& s = day->AddSchedule(900 + i, 1000, ("s" + std::to_string(i)).c_str());
+    std::strcpy(s.Body, bodies[i].c_str());
+    s.Alarm = 1;
+    s.Decided = 1;
+    s.Level = 3;
+    std::strcpy(day->AddTodo(800 + i, 101, ("t" + std::to_string(i)).c_str()).Body, bodies[i].c_str());
+  }
+  day->AddSchedule(2300, 2330, "after");
+
+  day->Read(day->Write());
+  ASSERT_EQ(day->Record.ScheduleCount, 8);
+  ASSERT_EQ(day->Record.TodoCount, 7);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(std::string(day->Schedules[i].Title), "s" + std::to_string(i));
+    EXPECT_EQ(std::string(day->Schedules[i].Body), bodies[i]);
+    EXPECT_EQ(day->Schedules[i].Alarm, 1) << bodies[i];
+    EXPECT_EQ(day->Schedules[i].Decided, 1) << bodies[i];
+    EXPECT_EQ(day->Schedules[i].Level, 3) << bodies[i];
+    EXPECT_EQ(std::string(day->Todos[i].Title), "t" + std::to_string(i));
+    EXPECT_EQ(std::string(day->Todos[i].Body), bodies[i]);
+    EXPECT_EQ(day->Todos[i].Level, 2) << bodies[i];
+  }
+  EXPECT_STREQ(day->Schedules[7].Title, "after");
+}
+
+TEST(DayFileReader, WholeNumberFieldsStillLoad) {
+  auto day = NewDay();
+  day->Read(Header() + Rec("＠0900") + Rec("＠1000") + Rec("TITLE=a") + Rec("") + Rec("本文") + Rec("") +
+            Rec("ALM=1") + Rec("FLG=1") + Rec("LVL=2") + Rec(kSeparator) + Rec("＠1700") + Rec("＠0101") +
+            Rec("TITLE=b") + Rec("") + Rec("") + Rec("FLG=+1") + Rec("LVL=3"));
+  ASSERT_EQ(day->Record.ScheduleCount, 1);
+  ASSERT_EQ(day->Record.TodoCount, 1);
+  EXPECT_STREQ(day->Schedules[0].Body, "本文");
+  EXPECT_EQ(day->Schedules[0].Alarm, 1);
+  EXPECT_EQ(day->Schedules[0].Decided, 1);
+  EXPECT_EQ(day->Schedules[0].Level, 2);
+  EXPECT_EQ(day->Todos[0].Done, 1);
+  EXPECT_EQ(day->Todos[0].Level, 3);
+}
+
 TEST(DayFileRoundTrip, KeysOneAndThreeComeBackAsOneAndTwo) {
   auto day = NewDay();
   ScheduleItem& item = day->AddSchedule(900, 1000, "k");
@@ -437,7 +496,7 @@ TEST(DayFileReader, LengthByteIsIgnored) {
 }
 
 TEST(DayFileReader, FieldLineAtTheStartOfTheBodyIsReadAsThatField) {
-  // The format has no escape: a body whose first line begins with "LVL" ends the item.
+  // The format has no escape: a body whose first line is a whole level line ends the item.
   auto day = NewDay();
   day->Read(Header() + Rec("＠0900") + Rec("＠1000") + Rec("TITLE=t") + Rec("") + Rec("LVL=2") +
             Rec("＠1200") + Rec("") + Rec("ALM=0") + Rec("FLG=0") + Rec("LVL=1"));
