@@ -2,11 +2,14 @@
 SHELL := /bin/bash
 NATIVE := build/native
 WIN32 := build/win32
+FUZZ := build/fuzz
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 # Where `make run` keeps the user's schedule data: outside build/, untouched by rebuilds.
 DATA_DIR ?= $(HOME)/yavmor-data
 
-.PHONY: setup build native win32 test run clean
+.PHONY: setup build native win32 test run fuzz clean
 
 setup:
 	@scripts/setup
@@ -28,6 +31,11 @@ test: build
 
 run: build
 	DATA_DIR=$(DATA_DIR) scripts/run $(WIN32)/yavmor.exe
+
+fuzz: setup
+	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DYAVMOR_FUZZ=ON
+	cmake --build $(FUZZ) -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz $(FUZZ)
 
 clean:
 	rm -rf build
