@@ -24,8 +24,6 @@ CountdownTick RunCountdownTick(int32_t endTime, int32_t now) {
   return {false, (endTime - now) / 60 + 1};
 }
 
-void FormatGaugeText(int value, char* out, size_t size) { std::snprintf(out, size, "%d分", value); }
-
 int32_t TickDate(const struct tm& now) { return now.tm_year * 10000 + (now.tm_mon + 1) * 100 + now.tm_mday; }
 
 bool DayCodeMatches(int32_t dayCode, int weekday) {

@@ -19,9 +19,6 @@ struct CountdownTick {
 };
 CountdownTick RunCountdownTick(int32_t endTime, int32_t now);
 
-// The gauge's text for a value: the number followed by "分".
-void FormatGaugeText(int value, char* out, size_t size);
-
 // yymmdd of a broken-down time whose tm_year is two-digit.
 int32_t TickDate(const struct tm& now);
 

@@ -54,7 +54,10 @@
 #define CM_PRINTSETUP         24338
 #define CM_PRINTPREVIEW       24340
 
-// Status bar gadgets.
+// Gadgets of the bars.
+#define IDG_NINETYGAUGE       8011
+#define IDB_NINETYSTART       8012
+#define IDB_NINETYSTOP        8013
 #define IDG_CLOCK             8101
 #define IDG_DATE              8102
 
@@ -71,3 +74,7 @@
 #define IDC_MONTHSPIN         5294
 #define IDC_YEARSPIN          5295
 #define IDC_SWITCH            5296
+
+// The alarm pop-up, dialog 1600.
+#define IDD_ALARM             1600
+#define IDC_ALARMTEXT         1601

@@ -48,7 +48,12 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   // 環境: holidays 6005, Mirn 6001, sound 6002, font 6004, 90-minute timer 6011,
   // tool bar 6009, function bar 6010, customise 5005
 
-  // ﾌﾟﾚｲﾔｰ: 7004, 7003, 7002, 7000, 7001
+  // ﾌﾟﾚｲﾔｰ
+  EV_COMMAND(CM_STOPMEDIA, CmStopMedia),
+  EV_COMMAND(CM_CDNEXTTRACK, CmCdNextTrack),
+  EV_COMMAND(CM_CDPLAY, CmCdPlay),
+  EV_COMMAND(CM_CDPREVTRACK, CmCdPrevTrack),
+  EV_COMMAND(CM_CDPAUSE, CmCdPause),
 
   // ﾍﾙﾌﾟ: about 2009
   EV_COMMAND(CM_HELPCONTENTS, CmHelpContents),
@@ -62,4 +67,5 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   EV_MESSAGE(UM_SAVEORREOPEN, EvSaveOrReopen),
   EV_MESSAGE(UM_SHOWFRAME, EvShowFrame),
   EV_MESSAGE(UM_SHOWCALENDAR, EvShowCalendar),
+  EV_MESSAGE(WM_TIMER, EvTimer),
 END_RESPONSE_TABLE;

@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/alarm_tick.h"
 #include "core/calendar_dates.h"
 #include "core/day_view.h"
 #include "dialogs/calendar_pro.h"
 #include "dialogs/shared_dates.h"
+#include "sheet/alarm_window.h"
 #include "resources/yavmor_ids.h"
 #include "sheet/loaded_day.h"
 #include "shell/mirnowllog.h"
@@ -16,10 +18,6 @@
 #include "shell/user_messages.h"
 #include "winkit/status_bar.h"
 
-namespace {
-constexpr UINT kTimerClock = 2;
-constexpr UINT kTimerAlarm = 3;
-}  // namespace
 
 TYavmorWindow::TYavmorWindow(TWindow* parent, const char* title) : TWindow(parent, title) {
   Attr.Style = WS_CHILD | WS_VISIBLE | WS_VSCROLL;
@@ -35,13 +33,19 @@ TYavmorWindow::TYavmorWindow(TWindow* parent, const char* title) : TWindow(paren
   SelectedDate = TodayDate;
 
   AdvanceAlarmOn = static_cast<uint8_t>(ProductKey->ReadDword("F3_CHK"));
-  AdvanceMinutes = AdvanceAlarmOn == 1 ? ProductKey->ReadDword("F3_SLD") : 0;
+  AdvanceMinutes = AdvanceAlarmOn == 1 ? static_cast<int32_t>(ProductKey->ReadDword("F3_SLD")) : 0;
   TheSettings->TextColor = ProductKey->ReadColour("COLORCHRR", "COLORCHRG", "COLORCHRB");
   TheSettings->SelectColor = ProductKey->ReadColour("COLORSLTR", "COLORSLTG", "COLORSLTB");
 }
 
 TYavmorWindow::~TYavmorWindow() {
   Destroy();
+  delete AlarmPopup;
+  AlarmPopup = nullptr;
+  if (TheDayRecord->MediaFile[0]) {
+    SendMediaCommand("stop", TheDayRecord->MediaFile);
+    SendMediaCommand("close", TheDayRecord->MediaFile);
+  }
   ScheClose();
   delete Calendar;
   Calendar = nullptr;
@@ -57,6 +61,8 @@ void TYavmorWindow::SetupWindow() {
   CelebrateOpen();
   Calendar = new CalendarPro(this);
   Calendar->Create();
+  LastTickDate = TickDate(TodayDate);
+  ClockTick();
   if (!SetTimer(kTimerClock, 5000)) TraceLog->Write("TYavmorWindow::SetupWindow:2:タイマ設定に失敗しました:1");
   if (!SetTimer(kTimerAlarm, 30000)) TraceLog->Write("TYavmorWindow::SetupWindow:3:タイマ設定に失敗しました:1");
   ReadFixedAlarms();

@@ -2,6 +2,9 @@
 // selected date. It loads and saves the day, the side files and the holidays, owns
 // the month calendar and answers the calendar's messages.
 #pragma once
+#include <windows.h>
+#include <mmsystem.h>
+
 #include <cstdint>
 
 #include <memory>
@@ -13,6 +16,7 @@
 #include "core/view_state.h"
 #include "winkit/window.h"
 
+class AlarmWindow;
 class CalendarPro;
 class TCommandEnabler;
 
@@ -74,6 +78,23 @@ class TYavmorWindow : public TWindow {
   void CeMonthSchedule(TCommandEnabler& ce);
   void CeMonthTodoList(TCommandEnabler& ce);
 
+  // The timers: the clock (2), the alarms (3) and the selection's scrolling (1).
+  LRESULT EvTimer(WPARAM id, LPARAM);
+  static constexpr UINT kTimerClock = 2;
+  static constexpr UINT kTimerAlarm = 3;
+  // Five beeps a second apart.
+  void BeepAlarm();
+  // Plays the file of sound level 1-3, or 4 (periodic alarms and countdown).
+  void PlayAlarmSound(int kind);
+  AlarmWindow* GetAlarmPopup() const { return AlarmPopup; }
+
+  // The CD player and the stop of every medium.
+  void CmCdPrevTrack();
+  void CmCdPause();
+  void CmCdPlay();
+  void CmCdNextTrack();
+  void CmStopMedia();
+
   DECLARE_RESPONSE_TABLE(TYavmorWindow);
 
  private:
@@ -91,11 +112,26 @@ class TYavmorWindow : public TWindow {
   void PostToCalendar(unsigned msg);
   // Shows another view: the loaded day saved first when asked, scrolled to the top.
   void SwitchView(uint8_t mode, bool saveFirst);
+  void ClockTick();
+  void AlarmTick();
+  // A new date: today's day is loaded and the periodic alarms may ring again.
+  void RollOverDay();
+  void FireItemAlarm(int slot);
+  // The sound chosen for a level: beeps, its file or nothing.
+  void SoundLevel(int soundLevel);
+  // "verb \"path\"" to MCI.
+  MCIERROR SendMediaCommand(const char* verb, const char* path);
+  // Plays one CD track from the start.
+  void PlayCdTrack();
 
   CalendarPro* Calendar = nullptr;
   std::unique_ptr<LineBuffer> Buffer = std::make_unique<LineBuffer>();
   uint8_t AdvanceAlarmOn = 0;
-  uint32_t AdvanceMinutes = 0;
+  int32_t AdvanceMinutes = 0;
+  AlarmWindow* AlarmPopup = nullptr;
+  int32_t LastTickDate = 0;  // yymmdd of the last alarm tick
+  uint8_t CdTrack = 0;       // 0-based
+  uint8_t CdState = 0;       // 0 stopped, 1 playing, 2 paused
   MrdHeader LoadedHeader{};
   char LibraryParent[2304] = "";
   char LibraryName[256] = "";

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 
+class TDockableControlBar;
 class TFont;
+class THarbor;
 class TStatusBar;
 class TTextGadget;
+class ToolbarBase;
 
 struct SettingsRecord {
   struct { int32_t cx, cy; } CharCell;  // extent of "城"; the height includes LineGap
@@ -31,6 +34,9 @@ struct SettingsRecord {
   uint8_t HideLineNumbers;
   uint8_t NoHorizontalScroll;
   uint8_t ResidentState;        // 0 normal, 1 resident, 2 hidden in the tray
+  THarbor* Harbor;              // the frame's, not owned
+  TDockableControlBar* ToolBar; // the harbor's, not owned
+  ToolbarBase* FunctionBar;     // the harbor's, not owned
 };
 
 extern SettingsRecord* TheSettings;

@@ -115,6 +115,7 @@ void TYavmorApp::InitMainWindow() {
   SetMainWindow(frame);
   PlaceFrame();
   frame->SetAccelerators(IDA_YAVMOR);
+  CreateDecorations(*frame);
 
   auto* status = new TStatusBar(true, TStatusBar::CapsLock | TStatusBar::NumLock);
   auto* clock = new TTextGadget(IDG_CLOCK, true, TTextGadget::Center, 15, "");

@@ -3,6 +3,8 @@
 #pragma once
 #include "winkit/application.h"
 
+class TDecoratedFrame;
+
 class TYavmorApp : public TApplication {
  public:
   TYavmorApp();
@@ -10,6 +12,8 @@ class TYavmorApp : public TApplication {
 
   bool CanClose() override;
   void InitMainWindow() override;
+  // The harbor with the tool bar and the function bar.
+  void CreateDecorations(TDecoratedFrame& frame);
 
   // The exit command 24310 (menu, Alt+F4, the popup's "終了").
   void CmExit();

@@ -20,6 +20,7 @@ void TDecoratedFrame::InsertStatusBar(TStatusBar* bar) {
 
 void TDecoratedFrame::SetupWindow() {
   if (StatusBar) StatusBar->Create(Handle);
+  if (Harbor) Harbor->Create();
   TFrameWindow::SetupWindow();
 }
 
@@ -31,12 +32,14 @@ void TDecoratedFrame::Layout() {
     StatusBar->Layout();
     r.bottom -= StatusBar->Height();
   }
+  if (Harbor) r = Harbor->Layout(r);
   if (Client && Client->GetHandle())
-    ::MoveWindow(Client->GetHandle(), 0, 0, r.right, r.bottom > 0 ? r.bottom : 0, TRUE);
+    ::MoveWindow(Client->GetHandle(), r.left, r.top, r.right - r.left, r.bottom > r.top ? r.bottom - r.top : 0, TRUE);
 }
 
 void TDecoratedFrame::IdleAction() {
   if (StatusBar) StatusBar->UpdateIndicators();
+  if (Harbor) Harbor->IdleAction();
 }
 
 void TDecoratedFrame::MenuSelect(UINT id, UINT flags, HMENU menu) {

@@ -16,6 +16,12 @@ HINSTANCE TSeam::ShellOpen(HWND owner, const char* file, const char* directory, 
 
 time_t TSeam::Now() { return std::time(nullptr); }
 
+MCIERROR TSeam::MciSendString(const char* command) { return ::mciSendStringA(command, nullptr, 0, nullptr); }
+
+BOOL TSeam::MessageBeep(UINT type) { return ::MessageBeep(type); }
+
+DWORD TSeam::Sleep(DWORD ms) { return ::SleepEx(ms, TRUE); }
+
 namespace {
 TSeam systemSeam;
 TSeam* current = &systemSeam;

@@ -1,8 +1,10 @@
 // The one seam between the program and what a test must observe or must not
-// really do: message boxes, help, opening documents and the clock. Set once at start; the default
+// really do: message boxes, help, opening documents, sounds and waits, and the
+// clock. Set once at start; the default
 // calls the system.
 #pragma once
 #include <windows.h>
+#include <mmsystem.h>
 
 #include <ctime>
 
@@ -17,6 +19,12 @@ class TSeam {
   virtual HINSTANCE ShellOpen(HWND owner, const char* file, const char* directory, int show);
   // The clock, in seconds since 1970.
   virtual time_t Now();
+  // Sends an MCI command string (no return buffer, no notification window).
+  virtual MCIERROR MciSendString(const char* command);
+  // Plays the system's beep of the given type.
+  virtual BOOL MessageBeep(UINT type);
+  // Waits, alertable, for ms milliseconds.
+  virtual DWORD Sleep(DWORD ms);
 };
 
 // The seam in force; the system's own until SetSeam replaces it.

@@ -7,22 +7,14 @@ const char* const kCapsText = "CAPS";
 const char* const kNumText = "NUM";
 }  // namespace
 
-TTextGadget::TTextGadget(int id, bool recessed, TAlign align, int numChars, const char* text)
-    : Id(id), Recessed(recessed), Align(align), NumChars(numChars), Text(text ? text : "") {}
-
-void TTextGadget::SetText(const char* text) {
-  Text = text ? text : "";
-  if (Bar) Bar->ShowPart(Bar->GadgetPart(this), Text, Recessed);
-}
-
 TStatusBar::TStatusBar(bool recessed, unsigned modeIndicators) : Recessed(recessed), Indicators(modeIndicators) {}
 
 TStatusBar::~TStatusBar() {
-  for (auto& g : Gadgets) g->Bar = nullptr;
+  for (auto& g : Gadgets) g->SetHost(nullptr);
 }
 
 void TStatusBar::Insert(TTextGadget* gadget) {
-  gadget->Bar = this;
+  gadget->SetHost(this);
   Gadgets.emplace_back(gadget);
   if (Handle) Layout();
 }
@@ -68,7 +60,7 @@ void TStatusBar::Layout() {
   std::vector<int> widths;
   if (Indicators & CapsLock) widths.push_back(cw * 5 + 8);
   if (Indicators & NumLock) widths.push_back(cw * 4 + 8);
-  for (auto& g : Gadgets) widths.push_back(cw * g->NumChars + 8);
+  for (auto& g : Gadgets) widths.push_back(cw * 2 * g->GetNumChars() + 8);
   int total = 0;
   for (int w : widths) total += w;
   // The message part takes what the other parts leave; each entry is a right edge.
@@ -83,7 +75,7 @@ void TStatusBar::Layout() {
   int part = 1;
   if (Indicators & CapsLock) ShowPart(part++, "", true);
   if (Indicators & NumLock) ShowPart(part++, "", true);
-  for (auto& g : Gadgets) ShowPart(part++, g->Text, g->Recessed);
+  for (auto& g : Gadgets) ShowPart(part++, g->GetText(), g->IsRecessed());
   UpdateIndicators();
 }
 
@@ -93,10 +85,15 @@ void TStatusBar::ShowPart(int part, const std::string& text, bool recessed) {
   if (part > IndicatorCount()) {
     const TTextGadget* g = Gadgets[part - 1 - IndicatorCount()].get();
     // The status control centres after one tab and right-aligns after two.
-    if (g->Align == TTextGadget::Center) shown = "\t" + text;
-    if (g->Align == TTextGadget::Right) shown = "\t\t" + text;
+    if (g->GetAlign() == TTextGadget::Center) shown = "\t" + text;
+    if (g->GetAlign() == TTextGadget::Right) shown = "\t\t" + text;
   }
   ::SendMessageA(Handle, SB_SETTEXTA, part | (recessed ? 0 : SBT_POPOUT), reinterpret_cast<LPARAM>(shown.c_str()));
+}
+
+void TStatusBar::GadgetChanged(TGadget& gadget) {
+  auto* text = static_cast<TTextGadget*>(&gadget);
+  ShowPart(GadgetPart(text), text->GetText(), text->IsRecessed());
 }
 
 void TStatusBar::SetText(const char* text) {

@@ -7,34 +7,14 @@
 #include <string>
 #include <vector>
 
-class TStatusBar;
+#include "winkit/text_gadget.h"
 
-// A gadget that shows one text in its own part of the bar.
-class TTextGadget {
- public:
-  enum TAlign { Left, Center, Right };
-  TTextGadget(int id, bool recessed, TAlign align, int numChars, const char* text);
-  // Replaces the text; shows at once when the gadget is on a bar.
-  void SetText(const char* text);
-  const std::string& GetText() const { return Text; }
-  int GetId() const { return Id; }
-
- private:
-  friend class TStatusBar;
-  int Id;
-  bool Recessed;
-  TAlign Align;
-  int NumChars;
-  std::string Text;
-  TStatusBar* Bar = nullptr;
-};
-
-class TStatusBar {
+class TStatusBar : public TGadgetHost {
  public:
   enum TModeIndicator { CapsLock = 1, NumLock = 2 };
   // modeIndicators is a set of TModeIndicator bits.
   TStatusBar(bool recessed, unsigned modeIndicators);
-  ~TStatusBar();
+  ~TStatusBar() override;
 
   // Adds a gadget after the indicators; the bar owns it.
   void Insert(TTextGadget* gadget);
@@ -51,7 +31,7 @@ class TStatusBar {
   void UpdateIndicators();
 
  private:
-  friend class TTextGadget;
+  void GadgetChanged(TGadget& gadget) override;
   void ShowPart(int part, const std::string& text, bool recessed);
   int GadgetPart(const TTextGadget* gadget) const;
   int IndicatorCount() const;

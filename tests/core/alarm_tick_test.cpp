@@ -160,7 +160,7 @@ TEST(AlarmTick, CountdownShowsMinutesLeftAndEndsAfterItsEnd) {
   }
 }
 
-TEST(AlarmTick, ClockAndGaugeTextsInShiftJis) {
+TEST(AlarmTick, ClockTextInShiftJis) {
   struct tm t {};
   t.tm_year = 26;
   t.tm_mon = 2;
@@ -181,8 +181,6 @@ TEST(AlarmTick, ClockAndGaugeTextsInShiftJis) {
   t.tm_wday = 4;
   FormatClockText(t, text, sizeof text);
   EXPECT_EQ(std::string(text), "12月24日 23時59分 木曜日");
-  FormatGaugeText(45, text, sizeof text);
-  EXPECT_EQ(std::string(text), "45\x95\xaa");
 }
 
 TEST(AlarmTick, SoundChoices) {

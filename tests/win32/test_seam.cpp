@@ -15,3 +15,19 @@ HINSTANCE TTestSeam::ShellOpen(HWND, const char* file, const char* directory, in
   Opens.push_back({file ? file : "", directory ? directory : "", show});
   return reinterpret_cast<HINSTANCE>(33);
 }
+
+MCIERROR TTestSeam::MciSendString(const char* command) {
+  Sounds.push_back(command ? command : "");
+  auto it = MciErrors.find(Sounds.back());
+  return it == MciErrors.end() ? 0 : it->second;
+}
+
+BOOL TTestSeam::MessageBeep(UINT) {
+  Sounds.push_back("beep");
+  return TRUE;
+}
+
+DWORD TTestSeam::Sleep(DWORD ms) {
+  Sounds.push_back("sleep " + std::to_string(ms));
+  return 0;
+}

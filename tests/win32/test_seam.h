@@ -1,5 +1,6 @@
 // A seam for tests: records every message box and answers it without a person.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ class TTestSeam : public TSeam {
   BOOL WinHelp(HWND owner, const char* file, UINT command, ULONG_PTR data) override;
   HINSTANCE ShellOpen(HWND owner, const char* file, const char* directory, int show) override;
   time_t Now() override { return FixedNow ? FixedNow : TSeam::Now(); }
+  // Sounds and waits are recorded in order ("beep", "sleep 1000", the MCI
+  // strings) and never happen.
+  MCIERROR MciSendString(const char* command) override;
+  BOOL MessageBeep(UINT type) override;
+  DWORD Sleep(DWORD ms) override;
 
   std::vector<Box> Boxes;
   struct Help {
@@ -33,6 +39,8 @@ class TTestSeam : public TSeam {
     int Show;
   };
   std::vector<Opened> Opens;
+  std::vector<std::string> Sounds;
+  std::map<std::string, MCIERROR> MciErrors;  // the answer to a command, else 0
   int Answer = IDOK;
   time_t FixedNow = 0;
 };

@@ -1,0 +1,65 @@
+#include "winkit/gadget.h"
+
+namespace {
+constexpr int kBitmapSize = 20;
+constexpr int kButtonBorder = 3;
+}  // namespace
+
+void TGadget::SetEnabled(bool enabled) {
+  if (Enabled == enabled) return;
+  Enabled = enabled;
+  Changed();
+}
+
+void TGadget::Changed() {
+  if (Host) Host->GadgetChanged(*this);
+}
+
+TButtonGadget::TButtonGadget(UINT bitmapId, int commandId) : TGadget(commandId) {
+  Bitmap = static_cast<HBITMAP>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(bitmapId), IMAGE_BITMAP,
+                                             0, 0, LR_DEFAULTCOLOR));
+  Size = {kBitmapSize + 2 * kButtonBorder, kBitmapSize + 2 * kButtonBorder};
+}
+
+TButtonGadget::TButtonGadget(const char* text, int commandId, SIZE size)
+    : TGadget(commandId), Text(text), Size(size) {}
+
+TButtonGadget::~TButtonGadget() {
+  if (Bitmap) ::DeleteObject(Bitmap);
+}
+
+SIZE TButtonGadget::DesiredSize(HDC) const { return Size; }
+
+void TButtonGadget::Paint(HDC dc) const {
+  RECT r = Bounds;
+  ::FillRect(dc, &r, ::GetSysColorBrush(COLOR_BTNFACE));
+  ::DrawEdge(dc, &r, Pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  int shift = Pressed ? 1 : 0;
+  if (Bitmap) {
+    int x = r.left + (r.right - r.left - kBitmapSize) / 2 + shift;
+    int y = r.top + (r.bottom - r.top - kBitmapSize) / 2 + shift;
+    UINT state = Enabled ? DSS_NORMAL : DSS_DISABLED;
+    ::DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(Bitmap), 0, x, y, kBitmapSize, kBitmapSize,
+                 DST_BITMAP | state);
+  } else if (Text) {
+    RECT t = r;
+    ::OffsetRect(&t, shift, shift);
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, ::GetSysColor(Enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    ::DrawTextA(dc, Text, -1, &t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  }
+}
+
+bool TButtonGadget::LButtonDown() {
+  if (!Enabled) return false;
+  Pressed = true;
+  Changed();
+  return true;
+}
+
+void TButtonGadget::LButtonUp(bool inside) {
+  Pressed = false;
+  Changed();
+  if (inside && Enabled && Host && Host->CommandWindow())
+    ::PostMessageA(Host->CommandWindow(), WM_COMMAND, static_cast<WPARAM>(Id), 0);
+}
