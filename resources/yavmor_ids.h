@@ -78,3 +78,29 @@
 // The alarm pop-up, dialog 1600.
 #define IDD_ALARM             1600
 #define IDC_ALARMTEXT         1601
+
+// The TO-DO entry, dialog 4053.
+#define IDD_TODOINPUT         4053
+#define IDC_TODO_KEY4         4201
+#define IDC_TODO_KEY3         4202
+#define IDC_TODO_KEY2         4203
+#define IDC_TODO_KEY1         4204
+#define IDC_TODO_NOTDONE      4205
+#define IDC_TODO_DONE         4206
+#define IDC_TODO_LEVEL3       4207
+#define IDC_TODO_LEVEL2       4208
+#define IDC_TODO_LEVEL1       4209
+#define IDC_TODO_BODY         4210
+#define IDC_TODO_TITLE        4211
+#define IDC_TODO_MINUTESPIN   4212
+#define IDC_TODO_ENDMONTHSPIN 4213
+#define IDC_TODO_ENDDAYSPIN   4214
+#define IDC_TODO_ENDDAY       4215
+#define IDC_TODO_ENDMONTH     4216
+#define IDC_TODO_MINUTE       4217
+#define IDC_TODO_HOUR         4218
+#define IDC_TODO_MONTH        4219
+#define IDC_TODO_DAY          4220
+#define IDC_TODO_HOURSPIN     4221
+#define IDC_TODO_PASTE        4222
+#define IDC_TODO_HELP         4200

@@ -77,6 +77,8 @@ class TYavmorWindow : public TWindow {
   void CeTodoTable(TCommandEnabler& ce);
   void CeMonthSchedule(TCommandEnabler& ce);
   void CeMonthTodoList(TCommandEnabler& ce);
+  // A new TO-DO on the selected day, refused when the day holds 16.
+  void CmTodoInput();
 
   // The timers: the clock (2), the alarms (3) and the selection's scrolling (1).
   LRESULT EvTimer(WPARAM id, LPARAM);

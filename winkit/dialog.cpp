@@ -123,9 +123,14 @@ INT_PTR TDialog::DialogProc(UINT msg, WPARAM w, LPARAM l) {
     default:
       break;
   }
+  // Messages sent while a handler runs (EndDialog's focus and hide messages) come
+  // through here nested: each keeps its own answer.
+  bool outer = DefaultWanted;
   DefaultWanted = false;
   LRESULT r = TWindow::WindowProc(msg, w, l);
-  if (DefaultWanted) {
+  bool wanted = DefaultWanted;
+  DefaultWanted = outer;
+  if (wanted) {
     // Nothing answered, or the handler asked for the default as well. Closing
     // and Cancel end the dialog the way it was started.
     if (msg == WM_CLOSE || (msg == WM_COMMAND && LOWORD(w) == IDCANCEL && HIWORD(w) == BN_CLICKED)) {

@@ -58,7 +58,7 @@ const UINT kNotConnectedYet[] = {
 
 const UINT kAlwaysEnabled[] = {CM_EXIT,      CM_PREVDAY,     CM_NEXTDAY, CM_TODAY,      CM_HELPCONTENTS,
                                CM_HOMEPAGE,  CM_STOPMEDIA,   CM_CDPLAY,  CM_CDPREVTRACK, CM_CDNEXTTRACK,
-                               CM_CDPAUSE};
+                               CM_CDPAUSE,     CM_TODOINPUT};
 
 TEST_F(CommandTableTest, CommandsWithoutAHandlerAreGreyedTheOthersEnabled) {
   Start();

@@ -1,0 +1,33 @@
+// Commands that open a modal dialog of another subsystem. Each follows one
+// pattern: construct the dialog on the heap with this window as parent, fill its
+// transfer texts, run it (1 is OK), act on OK, and delete it on every path. A
+// dialog that changed the loaded day leaves the writing to the window: ScheClose
+// writes the day file, ScheOpen reads it back, and the sheet is invalidated.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "dialogs/shared_dates.h"
+#include "dialogs/todo_input.h"
+#include "sheet/yavmor_window.h"
+#include "shell/shared_records.h"
+#include "winkit/seam.h"
+
+void TYavmorWindow::CmTodoInput() {
+  if (TheDayRecord->TodoCount >= kDayItemCount) {
+    Seam().MessageBox(Handle, "TO-DO登録個数は１日当たり１６個までです", "警告", MB_ICONEXCLAMATION | MB_OK);
+    return;
+  }
+  // An empty hour asks for a new TO-DO; it is dated with the selected day.
+  std::memset(TodoInputXfer.Hour, 0, sizeof TodoInputXfer.Hour);
+  std::memset(TodoInputXfer.Month, 0, sizeof TodoInputXfer.Month);
+  std::memset(TodoInputXfer.Day, 0, sizeof TodoInputXfer.Day);
+  std::snprintf(TodoInputXfer.Month, sizeof TodoInputXfer.Month, "%02d", SelectedDate.tm_mon + 1);
+  std::snprintf(TodoInputXfer.Day, sizeof TodoInputXfer.Day, "%02d", SelectedDate.tm_mday);
+  std::unique_ptr<TodoInput> dialog(new TodoInput(this, IDD_TODOINPUT));
+  if (dialog->Execute() == 1) {
+    ScheClose();
+    ScheOpen();
+  }
+  Invalidate(true);
+}
