@@ -104,3 +104,30 @@
 #define IDC_TODO_HOURSPIN     4221
 #define IDC_TODO_PASTE        4222
 #define IDC_TODO_HELP         4200
+
+// The schedule entry dialog, dialog 4050.
+#define IDD_SCEINPUT          4050
+#define IDC_SCE_CLIP          4100
+#define IDC_SCE_UNDECIDED     4101
+#define IDC_SCE_DECIDED       4102
+#define IDC_SCE_LEVEL3        4103
+#define IDC_SCE_LEVEL2        4104
+#define IDC_SCE_LEVEL1        4105
+#define IDC_SCE_HELP          4106
+#define IDC_SCE_DELETE        4107
+#define IDC_SCE_ALARM         4108
+#define IDC_SCE_PATTERNS      4109
+#define IDC_SCE_KEY4          4110
+#define IDC_SCE_KEY3          4111
+#define IDC_SCE_KEY2          4112
+#define IDC_SCE_KEY1          4113
+#define IDC_SCE_BODY          4114
+#define IDC_SCE_TITLE         4115
+#define IDC_SCE_ENDMINUTE     4116
+#define IDC_SCE_STARTMINUTE   4117
+#define IDC_SCE_ENDHOUR       4118
+#define IDC_SCE_STARTHOUR     4119
+#define IDC_SCE_ENDMINSPIN    4120
+#define IDC_SCE_ENDHOURSPIN   4121
+#define IDC_SCE_STARTMINSPIN  4122
+#define IDC_SCE_STARTHOURSPIN 4123

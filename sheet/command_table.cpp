@@ -22,7 +22,9 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   // 編集: copy 24323, select all 24329, key search 2005, address look-up 2000,
   // HTML of a day 2001, a week 2002, the TO-DO table 2003
 
-  // 予定: timetable input 4005, fixed timetable 4003
+  // 予定
+  EV_COMMAND(CM_TIMETABLEINPUT, CmTimetableInput),
+  // fixed timetable 4003
   EV_COMMAND(CM_DAILYSHEET, CmDailySheet),
   EV_COMMAND_ENABLE(CM_DAILYSHEET, CeDailySheet),
   EV_COMMAND(CM_WEEKSCHEDULE, CmWeekSchedule),

@@ -62,6 +62,7 @@ class TYavmorWindow : public TWindow {
   void CmToday();
   void CmNextDay();
   void CmPrevDay();
+  void CmTimetableInput();
   void CmHelpContents();
   void CmHomePage();
   // The view switches, each greyed while its mode is shown.
