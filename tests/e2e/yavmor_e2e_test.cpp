@@ -193,4 +193,39 @@ TEST_F(E2E, DayOfAnotherDateIsLoadedAndSavedBackWithTheSameRecords) {
   EXPECT_EQ(CloseFrame(frame, program), 0);
 }
 
+TEST_F(E2E, ItemEnteredInTheEntryDialogIsWrittenToTodaysFile) {
+  TScratchDir data("entry");
+  {
+    TProgram setup(Exe(), "", data.Path());
+    HWND frame = WaitForFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(CloseFrame(frame, setup), 0);
+  }
+  TProgram program(Exe(), "", data.Path());
+  HWND frame = WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  time_t now = time(nullptr);
+  struct tm today = *localtime(&now);
+  ::PostMessageA(frame, WM_COMMAND, 4005, 0);  // 時間割り入力
+  HWND dialog = WaitForBox(program.Pid(), "時間割り入力");
+  ASSERT_NE(dialog, nullptr);
+  char hour[8] = "";
+  ::SendMessageA(::GetDlgItem(dialog, 4119), WM_GETTEXT, sizeof hour, reinterpret_cast<LPARAM>(hour));
+  // One hour long: the end goes up, or late at night the start goes down.
+  int bar = std::atoi(hour) < 23 ? 4121 : 4123;
+  ::SendMessageA(dialog, WM_VSCROLL, std::atoi(hour) < 23 ? SB_LINEUP : SB_LINEDOWN,
+                 reinterpret_cast<LPARAM>(::GetDlgItem(dialog, bar)));
+  ::SendMessageA(::GetDlgItem(dialog, 4115), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("外から入れた予定"));
+  ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
+  char stem[16];
+  int yy = today.tm_year % 100;
+  snprintf(stem, sizeof stem, "YAV%s%02d%02d%02d", yy > 93 ? "19" : "20", yy, today.tm_mon + 1, today.tm_mday);
+  std::string file = data.File("ＹＡＶのライブラリ") + "\\" + stem + ".mrd";
+  EXPECT_TRUE(WaitUntil([&] {
+    auto bytes = ReadWholeFile(file);
+    return std::string(bytes.begin(), bytes.end()).find("TITLE=外から入れた予定") != std::string::npos;
+  }, 10000)) << "the item did not reach " << file;
+  EXPECT_EQ(CloseFrame(frame, program), 0);
+}
+
 }  // namespace
