@@ -1,5 +1,7 @@
-// The week, undecided-week, month and month TO-DO views: read from the day files
-// of the current library at every regeneration.
+// The views read from the day files of the current library at every
+// regeneration: the week, undecided-week, month and month TO-DO views, and the
+// week TO-DO table.
+#include <cstring>
 #include <vector>
 
 #include "core/day_file_name.h"
@@ -30,32 +32,53 @@ void TYavmorWindow::ScheDisplay5() {
   RenderOverview("TYavmorWindow::ScheDisplay5", OverviewKind::MonthTodo, days, n);
 }
 
+void TYavmorWindow::ScheDisplay3() {
+  DispFlush(*Buffer, View);
+  std::memset(&TodoTable, 0, sizeof TodoTable);
+  const char* where = "TYavmorWindow::ScheDisplay3";
+  if (!ReadViewLibrary(where)) return;
+  std::vector<unsigned char> data;
+  for (int i = 0; i < kTodoTableDays; ++i) {
+    StartWeekTodoDay(TodoTable.Days[i], WeekDates[i]);
+    bool read = ReadViewDay(where, WeekDates[i], data);
+    CollectWeekTodoDay(TodoTable.Days[i], read ? data.data() : nullptr, read ? data.size() : 0);
+  }
+}
+
 void TYavmorWindow::RenderOverview(const char* where, OverviewKind kind, const OverviewDay* days, int count) {
   DispFlush(*Buffer, View);
-  if (!ReadCurrentLibrary(where)) {
-    // Painting runs this at every regeneration: the notice comes once, in front
-    // of the frame, and the view stays empty.
-    if (!ViewLibraryReported) {
-      ViewLibraryReported = true;
-      ReportMissingLibrary(Parent ? Parent->GetHandle() : Handle);
-    }
-    return;
-  }
-  ViewLibraryReported = false;
+  if (!ReadViewLibrary(where)) return;
   OverviewRenderer view(*Buffer, kind);
   std::vector<unsigned char> data;
   for (int i = 0; i < count; ++i) {
-    char stem[kDayFileStemSize];
-    char path[kDayPathSize];
-    bool named = OverviewDayFileStem(stem, days[i].Date) &&
-                 MakeDayFilePath(path, sizeof path, LibraryParent, LibraryName, stem);
-    if (named && ReadRecordFile(path, data)) {
+    if (ReadViewDay(where, days[i].Date, data))
       view.AddDay(days[i], data.data(), data.size());
-    } else {
-      // A day without a file is a day without items.
-      TraceLog->OpenFailed(where, "", named ? path : stem);
-      view.AddDay(days[i], nullptr, 0);
-    }
+    else
+      view.AddDay(days[i], nullptr, 0);  // a day without a file is a day without items
   }
   Buffer->Finish();
+}
+
+bool TYavmorWindow::ReadViewLibrary(const char* where) {
+  if (ReadCurrentLibrary(where)) {
+    ViewLibraryReported = false;
+    return true;
+  }
+  // Painting renders the view at every regeneration: the notice comes once, in
+  // front of the frame, and the view stays empty.
+  if (!ViewLibraryReported) {
+    ViewLibraryReported = true;
+    ReportMissingLibrary(Parent ? Parent->GetHandle() : Handle);
+  }
+  return false;
+}
+
+bool TYavmorWindow::ReadViewDay(const char* where, int32_t yymmdd, std::vector<unsigned char>& data) {
+  char stem[kDayFileStemSize];
+  char path[kDayPathSize];
+  bool named = OverviewDayFileStem(stem, yymmdd) &&
+               MakeDayFilePath(path, sizeof path, LibraryParent, LibraryName, stem);
+  if (named && ReadRecordFile(path, data)) return true;
+  TraceLog->OpenFailed(where, "", named ? path : stem);
+  return false;
 }

@@ -125,6 +125,9 @@ void TYavmorWindow::RegenerateLines() {
     case kModeWeekUndecided:
       ScheDisplay2(true);
       break;
+    case kModeWeekTodoTable:
+      ScheDisplay3();
+      break;
     case kModeMonth:
       ScheDisplay4();
       break;

@@ -8,11 +8,13 @@
 #include <cstdint>
 
 #include <memory>
+#include <vector>
 
 #include "core/fixed_alarm.h"
 #include "core/line_buffer.h"
 #include "core/mrd_document.h"
 #include "core/overview_view.h"
+#include "core/week_todo_table.h"
 #include "core/view_state.h"
 #include "winkit/window.h"
 
@@ -51,6 +53,12 @@ class TYavmorWindow : public TWindow {
   ViewCounters View;
   // Runs the renderer of the current display mode into the buffer.
   void RegenerateLines();
+  // Collects the selected week's TO-DO table from the day files (no paint needed:
+  // the export of the table calls it too).
+  void ScheDisplay3();
+  const WeekTodoTable& GetWeekTodoTable() const { return TodoTable; }
+  // Paints the week TO-DO table; screen false for a printed page, which keeps its font.
+  void DrawTodoTable(HDC dc, const RECT& paint, bool screen);
 
   LRESULT EvDateChanged(WPARAM, LPARAM);
   LRESULT EvCalendarClosed(WPARAM, LPARAM);
@@ -112,6 +120,11 @@ class TYavmorWindow : public TWindow {
   void ScheDisplay4();
   void ScheDisplay5();
   void RenderOverview(const char* where, OverviewKind kind, const OverviewDay* days, int count);
+  // The current library for a view; a missing one is reported once until it is back.
+  bool ReadViewLibrary(const char* where);
+  // The bytes of a day's file of the current library by the views' year rule;
+  // false (logged) when it cannot be read.
+  bool ReadViewDay(const char* where, int32_t yymmdd, std::vector<unsigned char>& data);
   void PostToCalendar(unsigned msg);
   // Shows another view: the loaded day saved first when asked, scrolled to the top.
   void SwitchView(uint8_t mode, bool saveFirst);
@@ -140,4 +153,5 @@ class TYavmorWindow : public TWindow {
   char LibraryName[256] = "";
   // The missing library list was reported by a view; the next paints stay quiet.
   bool ViewLibraryReported = false;
+  WeekTodoTable TodoTable{};
 };
