@@ -42,3 +42,8 @@ bool IsValidFileStem(const char* name) {
   }
   return !IsDeviceName(name);
 }
+
+std::string FileNameStem(const char* fileName) {
+  const char* dot = std::strrchr(fileName, '.');  // '.' is never the second byte of a character
+  return std::string(fileName, dot ? static_cast<size_t>(dot - fileName) : std::strlen(fileName));
+}
