@@ -131,3 +131,26 @@
 #define IDC_SCE_ENDHOURSPIN   4121
 #define IDC_SCE_STARTMINSPIN  4122
 #define IDC_SCE_STARTHOURSPIN 4123
+// The address book: CSV import 7500, record 7501, list 7502.
+#define IDD_INYU              7500
+#define IDD_PERSONAL          7501
+#define IDD_JINMEILIST        7502
+#define IDC_PERSON_FIRST      7510  // edits of lines 1 to 12: 7510..7521
+#define IDC_PERSON_PHONE1     7515
+#define IDC_PERSON_ADDRESS2   7513
+#define IDC_PERSON_HELP       7522
+#define IDC_PERSON_DIAL       7523
+#define IDC_PERSON_URLJUMP    7524
+#define IDC_LIST_NEW          7506
+#define IDC_LIST_DELETE       7507
+#define IDC_LIST_ALL          7508
+#define IDC_LIST_ROW_FIRST    7509  // kana rows あ to わ: 7509..7518
+#define IDC_LIST_ROW_LAST     7518
+#define IDC_LIST_NAMES        7800
+#define IDC_LIST_EXPORT       7801
+#define IDC_LIST_HELP         7802
+#define IDC_INYU_CHECK_FIRST  7600  // check boxes of columns 1 to 28: 7600..7627
+#define IDC_INYU_SAMPLE_FIRST 7628  // samples: 7628..7655
+#define IDC_INYU_FIELD_FIRST  7656  // field numbers: 7656..7683
+#define IDC_INYU_SELECT       7684
+#define IDC_INYU_HELP         7685

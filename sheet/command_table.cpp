@@ -21,6 +21,8 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
 
   // 編集: copy 24323, select all 24329, key search 2005, address look-up 2000,
   // HTML of a day 2001, a week 2002, the TO-DO table 2003
+  EV_COMMAND(CM_DETAILTOHTML, CmDetailToHtml),
+  EV_COMMAND(CM_SUMMARYTOHTML, CmSummaryToHtml),
 
   // 予定
   EV_COMMAND(CM_TIMETABLEINPUT, CmTimetableInput),
@@ -47,6 +49,7 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   EV_COMMAND(CM_TODAY, CmToday),
 
   // アドレス: address book 1102, import 1101
+  EV_COMMAND(CM_ADDRESSBOOK, CmAddressBook),
 
   // 環境: holidays 6005, Mirn 6001, sound 6002, font 6004, 90-minute timer 6011,
   // tool bar 6009, function bar 6010, customise 5005

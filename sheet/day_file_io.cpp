@@ -11,6 +11,7 @@
 #include "core/library_list.h"
 #include "dialogs/shared_dates.h"
 #include "sheet/file_io.h"
+#include "sheet/library_file.h"
 #include "sheet/loaded_day.h"
 #include "sheet/yavmor_window.h"
 #include "shell/data_path.h"
@@ -21,34 +22,17 @@
 
 bool TYavmorWindow::ReadCurrentLibrary(const char* where) {
   char listPath[kPathSize];
-  bool found = false;
-  if (DataFilePath("MIRNLIBN32", listPath)) {
-    HANDLE list = ::CreateFileA(listPath, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (list == INVALID_HANDLE_VALUE) {
-      TraceLog->OpenFailed(where, "MIRNLIBN32", listPath);
-    } else {
-      DWORD index = ProductKey->ReadDword("D1_LIBNUM");
-      LARGE_INTEGER size{}, at{};
-      ::GetFileSizeEx(list, &size);
-      // An index past the whole records names no library: nothing is read, so no
-      // day is ever built from a stale or zeroed record.
-      if (index < WholeLibraryRecords(static_cast<uint64_t>(size.QuadPart))) {
-        std::vector<unsigned char> raw(kLibraryRecordSize);
-        DWORD got = 0;
-        at.QuadPart = static_cast<LONGLONG>(index) * kLibraryRecordSize;
-        if (::SetFilePointerEx(list, at, nullptr, FILE_BEGIN) &&
-            ::ReadFile(list, raw.data(), kLibraryRecordSize, &got, nullptr) && got == kLibraryRecordSize) {
-          LibraryRecord record = LibraryRecordFromBytes(raw.data());
-          std::memcpy(LibraryParent, record.Parent, sizeof LibraryParent);
-          std::memcpy(LibraryName, record.Name, sizeof LibraryName);
-          found = true;
-        }
-      }
-      if (!found) TraceLog->Printf("%s:D1_LIBNUM=%lu MIRNLIBN32に該当レコードなし\n", where, index);
-      ::CloseHandle(list);
-    }
+  LibraryRecord record;
+  LibraryLookup lookup = ReadCurrentLibraryRecord(record, listPath);
+  if (lookup == LibraryLookup::NoList) {
+    TraceLog->OpenFailed(where, "MIRNLIBN32", listPath);
+  } else if (lookup == LibraryLookup::NoRecord) {
+    TraceLog->Printf("%s:D1_LIBNUM=%lu MIRNLIBN32に該当レコードなし\n", where, ProductKey->ReadDword("D1_LIBNUM"));
+  } else {
+    std::memcpy(LibraryParent, record.Parent, sizeof LibraryParent);
+    std::memcpy(LibraryName, record.Name, sizeof LibraryName);
   }
-  return found;
+  return lookup == LibraryLookup::Found;
 }
 
 void TYavmorWindow::ReportMissingLibrary(HWND owner) {

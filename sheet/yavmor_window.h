@@ -105,6 +105,10 @@ class TYavmorWindow : public TWindow {
   void CmCdPlay();
   void CmCdNextTrack();
   void CmStopMedia();
+  // The address book and the HTML exports.
+  void CmAddressBook();
+  void CmDetailToHtml();
+  void CmSummaryToHtml();
 
   DECLARE_RESPONSE_TABLE(TYavmorWindow);
 

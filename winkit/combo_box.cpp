@@ -7,6 +7,13 @@ int TComboBox::AddString(const char* text) const {
   return static_cast<int>(Send(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
 }
 
+int TComboBox::InsertString(const char* text, int index) const {
+  if (!GetHandle()) return CB_ERR;
+  return static_cast<int>(Send(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
+}
+
+void TComboBox::DeleteString(int index) const { Send(CB_DELETESTRING, static_cast<WPARAM>(index)); }
+
 int TComboBox::GetCount() const { return static_cast<int>(Send(CB_GETCOUNT)); }
 
 int TComboBox::GetSelIndex() const {

@@ -11,6 +11,10 @@ class TComboBox : public TControl {
   void ClearList() const;
   // Adds text at the end of an unsorted list (sorted: in its place); its index or CB_ERR.
   int AddString(const char* text) const;
+  // Puts text at index without sorting (-1: at the end); its index or CB_ERR.
+  int InsertString(const char* text, int index) const;
+  // Removes entry index.
+  void DeleteString(int index) const;
   int GetCount() const;
   // The selected index, or CB_ERR when nothing is selected.
   int GetSelIndex() const;

@@ -14,6 +14,8 @@ HINSTANCE TSeam::ShellOpen(HWND owner, const char* file, const char* directory, 
   return ::ShellExecuteA(owner, "open", file, nullptr, directory, show);
 }
 
+UINT TSeam::StartProgram(const char* commandLine, UINT show) { return ::WinExec(commandLine, show); }
+
 time_t TSeam::Now() { return std::time(nullptr); }
 
 MCIERROR TSeam::MciSendString(const char* command) { return ::mciSendStringA(command, nullptr, 0, nullptr); }

@@ -1,7 +1,6 @@
 // The one seam between the program and what a test must observe or must not
-// really do: message boxes, help, opening documents, sounds and waits, and the
-// clock. Set once at start; the default
-// calls the system.
+// really do: message boxes, help, opening documents, starting programs, sounds
+// and waits, and the clock. Set once at start; the default calls the system.
 #pragma once
 #include <windows.h>
 #include <mmsystem.h>
@@ -17,6 +16,8 @@ class TSeam {
   virtual BOOL WinHelp(HWND owner, const char* file, UINT command, ULONG_PTR data);
   // Opens a document or address with its associated program (the shell's "open").
   virtual HINSTANCE ShellOpen(HWND owner, const char* file, const char* directory, int show);
+  // Starts a program from its command line (WinExec's result: above 31 when it ran).
+  virtual UINT StartProgram(const char* commandLine, UINT show);
   // The clock, in seconds since 1970.
   virtual time_t Now();
   // Sends an MCI command string (no return buffer, no notification window).

@@ -31,3 +31,8 @@ DWORD TTestSeam::Sleep(DWORD ms) {
   Sounds.push_back("sleep " + std::to_string(ms));
   return 0;
 }
+
+UINT TTestSeam::StartProgram(const char* commandLine, UINT) {
+  Started.push_back(commandLine ? commandLine : "");
+  return 33;
+}

@@ -19,6 +19,8 @@ class TTestSeam : public TSeam {
   int MessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
   BOOL WinHelp(HWND owner, const char* file, UINT command, ULONG_PTR data) override;
   HINSTANCE ShellOpen(HWND owner, const char* file, const char* directory, int show) override;
+  // Programs are recorded, never started.
+  UINT StartProgram(const char* commandLine, UINT show) override;
   time_t Now() override { return FixedNow ? FixedNow : TSeam::Now(); }
   // Sounds and waits are recorded in order ("beep", "sleep 1000", the MCI
   // strings) and never happen.
@@ -41,6 +43,7 @@ class TTestSeam : public TSeam {
   std::vector<Opened> Opens;
   std::vector<std::string> Sounds;
   std::map<std::string, MCIERROR> MciErrors;  // the answer to a command, else 0
+  std::vector<std::string> Started;
   int Answer = IDOK;
   time_t FixedNow = 0;
 };

@@ -1,0 +1,91 @@
+#include "addressbook/person_store.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "core/file_name_rule.h"
+#include "dialogs/shared_dates.h"
+#include "sheet/file_io.h"
+#include "shell/regist_work.h"
+
+namespace {
+
+// "<DIR>\人名ライブラリ\<file>" into path; false when it does not fit.
+bool AddressPath(const char* file, char (&path)[kPathSize]) {
+  char dir[kPathSize];
+  ProductKey->ReadString("DIR", dir, sizeof dir);
+  int n = std::snprintf(path, sizeof path, "%s\\%s\\%s", dir, kAddressDirName, file);
+  if (n < 0 || static_cast<size_t>(n) >= sizeof path) {
+    path[0] = 0;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PersonFilePath(const char* name, char (&path)[kPathSize]) {
+  path[0] = 0;
+  if (!IsValidFileStem(name)) return false;
+  return AddressPath((std::string(name) + ".mrd").c_str(), path);
+}
+
+PersonRead ReadPersonFile(const char* path, MrdHeader& header, PersonValues& values) {
+  std::vector<unsigned char> data;
+  if (!ReadRecordFile(path, data)) return PersonRead::Missing;
+  return DecodePersonFile(data.data(), data.size(), header, values) ? PersonRead::Loaded : PersonRead::Empty;
+}
+
+bool WritePersonFile(const char* path, const MrdHeader& header, const PersonLines& lines) {
+  return WriteRecordFile(path, EncodePersonFile(header, lines));
+}
+
+void ForEachPerson(const std::function<void(const char* name)>& visit) {
+  char mask[kPathSize];
+  if (!AddressPath("*.MRD", mask)) return;
+  WIN32_FIND_DATAA found;
+  HANDLE search = ::FindFirstFileA(mask, &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) continue;
+    visit(FileNameStem(found.cFileName).c_str());
+  } while (::FindNextFileA(search, &found));
+  ::FindClose(search);
+}
+
+StampTime StampNow() {
+  ReadClock();
+  return {TodayDate.tm_year, TodayDate.tm_mon + 1, TodayDate.tm_mday,
+          TodayDate.tm_hour, TodayDate.tm_min,     TodayDate.tm_sec};
+}
+
+namespace {
+
+std::wstring UpperWide(const char* text) {
+  int n = ::MultiByteToWideChar(932, 0, text, -1, nullptr, 0);
+  std::wstring wide(n > 0 ? static_cast<size_t>(n) : 1, L'\0');
+  if (n > 0) ::MultiByteToWideChar(932, 0, text, -1, &wide[0], n);
+  ::CharUpperBuffW(&wide[0], static_cast<DWORD>(wide.size()));
+  return wide;
+}
+
+bool FileIdentity(const char* path, BY_HANDLE_FILE_INFORMATION& info) {
+  HANDLE h = ::CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  bool ok = ::GetFileInformationByHandle(h, &info) != 0;
+  ::CloseHandle(h);
+  return ok;
+}
+
+}  // namespace
+
+bool IsSamePersonName(const char* a, const char* b) { return UpperWide(a) == UpperWide(b); }
+
+bool IsSameFile(const char* a, const char* b) {
+  BY_HANDLE_FILE_INFORMATION x, y;
+  return FileIdentity(a, x) && FileIdentity(b, y) && x.dwVolumeSerialNumber == y.dwVolumeSerialNumber &&
+         x.nFileIndexHigh == y.nFileIndexHigh && x.nFileIndexLow == y.nFileIndexLow;
+}

@@ -1,0 +1,151 @@
+#include "addressbook/personal.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "addressbook/person_store.h"
+#include "core/link_page.h"
+#include "core/sjis.h"
+#include "sheet/file_io.h"
+#include "shell/mirnowllog.h"
+#include "shell/regist_work.h"
+#include "winkit/edit.h"
+#include "winkit/seam.h"
+
+PersonValues PersonalXfer;
+
+namespace {
+const char kHelpKeyword[] = "アドレス帳";
+}  // namespace
+
+DEFINE_RESPONSE_TABLE1(Personal, TDialog)
+  EV_CHILD_NOTIFY(IDOK, BN_CLICKED, BNClicked_OK),
+  EV_CHILD_NOTIFY(IDCANCEL, BN_CLICKED, BNClicked_Cancel),
+  EV_COMMAND(IDOK, BNClicked_OK),
+  EV_COMMAND(IDCANCEL, BNClicked_Cancel),
+  EV_CHILD_NOTIFY(IDC_PERSON_HELP, BN_CLICKED, BNClicked_Help),
+  EV_CHILD_NOTIFY(IDC_PERSON_DIAL, BN_CLICKED, BNClicked_Dial),
+  EV_CHILD_NOTIFY(IDC_PERSON_URLJUMP, BN_CLICKED, BNClicked_UrlJump),
+END_RESPONSE_TABLE;
+
+Personal::Personal(TWindow* parent, UINT resourceId) : TDialog(parent, resourceId) {
+  std::memset(&Header, 0, sizeof Header);
+}
+
+std::string Personal::EditText(int line) const {
+  std::string text = TEdit(const_cast<Personal*>(this), IDC_PERSON_FIRST + line - 1).GetText();
+  return text.substr(0, SjisCutLength(text.data(), text.size(), PersonValueLimit(line)));
+}
+
+bool Personal::EvInitDialog(HWND focus) {
+  TDialog::EvInitDialog(focus);
+  SetClassIcon(IDI_YAVMOR);
+  for (int line = 1; line <= kPersonLineCount; ++line) {
+    TEdit edit(this, IDC_PERSON_FIRST + line - 1);
+    edit.Clear();
+    edit.LimitText(static_cast<int>(PersonValueLimit(line)));
+  }
+  std::memset(&Header, 0, sizeof Header);
+  CopyToField(EntryName, sizeof EntryName, PersonalXfer.Text[0], sizeof PersonalXfer.Text[0]);
+  if (!EntryName[0]) return true;
+
+  char path[kPathSize];
+  PersonValues values;
+  PersonRead read = PersonFilePath(EntryName, path) ? ReadPersonFile(path, Header, values) : PersonRead::Missing;
+  if (read == PersonRead::Missing) {
+    TraceLog->Printf("Personal::EvInitDialog:ファイルオープン失敗=%s\n", path[0] ? path : EntryName);
+    Seam().MessageBox(Handle, "該当の人名が見つかりません", "警告", MB_ICONEXCLAMATION | MB_OK);
+    CloseWindow(0);
+    return true;
+  }
+  if (read == PersonRead::Loaded)
+    for (int line = 1; line <= kPersonLineCount; ++line)
+      TEdit(this, IDC_PERSON_FIRST + line - 1).SetText(values.Text[line - 1]);
+  return true;
+}
+
+void Personal::CloseWindow(int retValue) {
+  if (Handle)
+    for (int line = 1; line <= kPersonLineCount; ++line)
+      CopyToField(PersonalXfer.Text[line - 1], kPersonTextSize, EditText(line).c_str());
+  TDialog::CloseWindow(retValue == 1 ? 1 : 0);
+}
+
+void Personal::BNClicked_OK() {
+  std::string name = EditText(1);
+  if (name.empty()) {
+    Seam().MessageBox(Handle, "氏名の入力が必要です", "警告", MB_ICONEXCLAMATION | MB_OK);
+    return;
+  }
+  char path[kPathSize];
+  if (!PersonFilePath(name.c_str(), path)) {
+    Seam().MessageBox(Handle, "この氏名はファイル名に使えないため登録できません", "警告", MB_ICONEXCLAMATION | MB_OK);
+    return;
+  }
+  bool renamed = EntryName[0] && !IsSamePersonName(EntryName, name.c_str());
+  if (renamed)
+    Seam().MessageBox(Handle, "氏名が変更されました。前設定は削除します", "通告", MB_ICONEXCLAMATION | MB_OK);
+
+  PersonValues values;
+  std::memset(&values, 0, sizeof values);
+  for (int line = 1; line <= kPersonLineCount; ++line)
+    CopyToField(values.Text[line - 1], kPersonTextSize, EditText(line).c_str());
+  StampTime now = StampNow();
+  if (Header.Created[0] == 0)
+    Header = NewPersonHeader(name.c_str(), now);
+  else
+    RenewMrdHeader(Header, now);
+  if (!WritePersonFile(path, Header, MakePersonLines(values))) {
+    TraceLog->Printf("Personal::BNClicked_OK:ファイル作成失敗=%s\n", path);
+    Seam().MessageBox(Handle, "アドレスを保存できませんでした", "警告", MB_ICONEXCLAMATION | MB_OK);
+    return;
+  }
+  // The old file goes only after the new one is written, and never when both
+  // names lead to the file just written.
+  char oldPath[kPathSize];
+  if (renamed && PersonFilePath(EntryName, oldPath) && !IsSameFile(oldPath, path)) ::DeleteFileA(oldPath);
+  CloseWindow(1);
+}
+
+void Personal::BNClicked_Cancel() { CloseWindow(0); }
+
+void Personal::BNClicked_Help() {
+  char path[kPathSize];
+  if (DataFilePath("yavmor.hlp", path))
+    Seam().WinHelp(Handle, path, HELP_KEY, reinterpret_cast<ULONG_PTR>(kHelpKeyword));
+}
+
+void Personal::BNClicked_Dial() {
+  std::string number = TEdit(this, IDC_PERSON_PHONE1).GetText();
+  HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, number.size() + 1);
+  if (block) {
+    std::memcpy(::GlobalLock(block), number.c_str(), number.size() + 1);
+    ::GlobalUnlock(block);
+    if (::OpenClipboard(Handle)) {
+      ::EmptyClipboard();
+      if (!::SetClipboardData(CF_TEXT, block)) ::GlobalFree(block);
+      ::CloseClipboard();
+    } else {
+      Seam().MessageBox(nullptr, "クリップボードのオープンに失敗", "ERROR MESSAGE", MB_ICONEXCLAMATION | MB_OK);
+      ::GlobalFree(block);
+    }
+  }
+  char windows[MAX_PATH];
+  UINT n = ::GetWindowsDirectoryA(windows, sizeof windows);
+  if (n == 0 || n >= sizeof windows) return;
+  // Quoted, so that a Windows directory with a blank still names the one program.
+  std::string command = std::string("\"") + windows + "\\dialer\"";
+  Seam().StartProgram(command.c_str(), SW_SHOWNORMAL);
+}
+
+void Personal::BNClicked_UrlJump() {
+  char path[kPathSize], dir[kPathSize];
+  if (!DataFilePath("yavlink.htm", path)) return;
+  std::string page = LinkPage(TEdit(this, IDC_PERSON_ADDRESS2).GetText().c_str());
+  WriteRecordFile(path, std::vector<unsigned char>(page.begin(), page.end()));
+  ProductKey->ReadString("DIR", dir, sizeof dir);
+  Seam().ShellOpen(Handle, path, dir, SW_SHOWNORMAL);
+}

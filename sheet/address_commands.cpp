@@ -1,0 +1,21 @@
+// The commands of the address book and of the HTML exports.
+#include "addressbook/jinmei_list.h"
+#include "dialogs/date_html.h"
+#include "dialogs/week_html.h"
+#include "sheet/yavmor_window.h"
+
+void TYavmorWindow::CmAddressBook() {
+  auto* dialog = new JinmeiList(this);
+  dialog->Execute();
+  delete dialog;
+}
+
+void TYavmorWindow::CmDetailToHtml() {
+  DateHtml exporter;
+  exporter.HtmlMake(Handle);
+}
+
+void TYavmorWindow::CmSummaryToHtml() {
+  WeekHtml exporter;
+  exporter.HtmlMake(Handle);
+}

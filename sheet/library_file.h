@@ -1,0 +1,14 @@
+// The current library's record of the library list MIRNLIBN32 in the data
+// directory: the record D1_LIBNUM names.
+#pragma once
+#include "core/library_list.h"
+#include "shell/data_path.h"
+
+enum class LibraryLookup {
+  NoList,    // the list does not open
+  NoRecord,  // D1_LIBNUM is past the list's whole records
+  Found,
+};
+
+// Reads the current library's record; listPath gets the list's path (for the log).
+LibraryLookup ReadCurrentLibraryRecord(LibraryRecord& record, char (&listPath)[kPathSize]);

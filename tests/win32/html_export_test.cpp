@@ -1,0 +1,155 @@
+// The HTML exports through the real save dialog, answered by the test: the page
+// written, the kept directory, Cancel, and the week read from the day files.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/day_file_writer.h"
+#include "core/day_html.h"
+#include "core/library_list.h"
+#include "dialog_driver.h"
+#include "dialogs/date_html.h"
+#include "dialogs/shared_dates.h"
+#include "dialogs/week_html.h"
+#include "sheet/loaded_day.h"
+#include "shell/mirnowllog.h"
+#include "shell/regist_work.h"
+#include "shell/shared_records.h"
+#include "test_env.h"
+#include "test_seam.h"
+
+namespace {
+
+class HtmlExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetRegistry();
+    ProductKey = new TRegistWork(kProductKeyPath);
+    ProductKey->WriteString("DIR", data.Path().c_str());
+    TraceLog = new mirnowllog("YAVMORLOG");
+    TheDayRecord = new DayRecord();
+    std::memset(DaySchedules, 0, sizeof DaySchedules);
+    std::memset(DayTodos, 0, sizeof DayTodos);
+    ::CreateDirectoryA(out.Path().c_str(), nullptr);
+  }
+  void TearDown() override {
+    delete TheDayRecord;
+    TheDayRecord = nullptr;
+    delete TraceLog;
+    TraceLog = nullptr;
+    delete ProductKey;
+    ProductKey = nullptr;
+  }
+  std::string Written(const std::string& path) {
+    std::vector<unsigned char> bytes = ReadWholeFile(path);
+    return std::string(bytes.begin(), bytes.end());
+  }
+
+  TScratchDir data{"html"};
+  TScratchDir out{"out"};
+  TTestSeam seam;
+  TDialogDriver driver;
+};
+
+}  // namespace
+
+TEST_F(HtmlExportTest, DayExportWritesThePageAndKeepsTheDirectory) {
+  SelectedDate.tm_year = 1;
+  SelectedDate.tm_mon = 2;
+  SelectedDate.tm_mday = 5;
+  TheDayRecord->ScheduleCount = 1;
+  DaySchedules[0].Start = 900;
+  DaySchedules[0].End = 1030;
+  DaySchedules[0].Level = 2;
+  DaySchedules[0].Decided = 1;
+  std::strcpy(DaySchedules[0].Title, "会議");
+  std::string proposed, title;
+  const std::string path = out.File("day.htm");
+  driver.Then([&](HWND d) {
+    proposed = ItemText(d, 0x47c);
+    if (proposed.empty()) proposed = ItemText(d, 0x480);
+    AnswerFileDialog(d, path);
+  });
+  DateHtml exporter;
+  exporter.HtmlMake(nullptr);
+  ASSERT_EQ(driver.Titles.size(), 1u);
+  EXPECT_EQ(driver.Titles[0], "HTMLファイル出力");
+  EXPECT_EQ(proposed, "01年03月05日.htm");
+  EXPECT_EQ(Written(path), DayHtml(*TheDayRecord, DaySchedules, DayTodos, 1, 3, 5));
+  EXPECT_EQ(RegString("B4_DIR"), out.Path() + "\\");
+  EXPECT_TRUE(seam.Boxes.empty());
+}
+
+TEST_F(HtmlExportTest, CancelWritesNothingAndKeepsTheValue) {
+  ProductKey->WriteString("B4_DIR", "C:\\kept\\");
+  driver.Then([](HWND d) { Click(d, IDCANCEL); });
+  DateHtml exporter;
+  exporter.HtmlMake(nullptr);
+  EXPECT_EQ(RegString("B4_DIR"), "C:\\kept\\");
+  EXPECT_EQ(driver.Titles.size(), 1u);
+}
+
+namespace {
+const int32_t kYearEndWeek[7] = {981228, 981229, 981230, 981231, 990101, 990102, 990103};
+}  // namespace
+
+TEST_F(HtmlExportTest, WeekExportReadsTheDayFilesOfTheCurrentLibrary) {
+  std::memcpy(WeekDates, kYearEndWeek, sizeof WeekDates);
+  ::CreateDirectoryA(data.File("lib").c_str(), nullptr);
+  LibraryRecord lib = MakeLibraryRecord(data.Path().c_str(), "lib");
+  ASSERT_TRUE(WriteWholeFile(data.File("MIRNLIBN32"),
+                             std::vector<unsigned char>(reinterpret_cast<unsigned char*>(&lib),
+                                                        reinterpret_cast<unsigned char*>(&lib) + sizeof lib)));
+  DayRecord day{};
+  ScheduleItem schedules[kDayItemCount]{};
+  TodoItem todos[kDayItemCount]{};
+  day.ScheduleCount = 1;
+  schedules[0] = {};
+  schedules[0].Start = 1300;
+  schedules[0].End = 1400;
+  schedules[0].Level = 1;
+  schedules[0].Decided = 1;
+  std::strcpy(schedules[0].Title, "会議");
+  MrdHeader header{};
+  std::vector<unsigned char> file = WriteDayFile(header, day, schedules, todos, StampTime{99, 1, 3, 0, 0, 0});
+  ASSERT_TRUE(WriteWholeFile(data.File("lib\\YAV19990103.mrd"), file));
+
+  std::string proposed;
+  const std::string path = out.File("week.htm");
+  driver.Then([&](HWND d) {
+    proposed = ItemText(d, 0x47c);
+    if (proposed.empty()) proposed = ItemText(d, 0x480);
+    AnswerFileDialog(d, path);
+  });
+  WeekHtml exporter;
+  exporter.HtmlMake(nullptr);
+  EXPECT_EQ(proposed, "98年12月28日～03日.htm");
+  std::string page = Written(path);
+  EXPECT_EQ(page.find("<HTML><TITLE> 98 年 12 月 28 日 ～  3 日 </TITLE>\r\n"), 0u) << page;
+  EXPECT_NE(page.find("<TR><TD>12 月 28 日　日曜日</TD><TD>\r\n<TR><TD>12 月 29 日　月曜日</TD><TD>\r\n"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("<TR><TD> 1 月  3 日　土曜日</TD><TD>\r\n"
+                      "<FONT COLOR=\"#ff0000\"><S>　1300～1400 : 会議</S></FONT><BR>\r\n</TD></TR>\r\n"
+                      "</TABLE></BODY></HTML>\r\n"),
+            std::string::npos)
+      << page;
+  EXPECT_EQ(RegString("B5_DIR"), out.Path() + "\\");
+}
+
+TEST_F(HtmlExportTest, WeekExportWithoutALibraryLeavesAnEmptyFileAndSaysSo) {
+  std::memcpy(WeekDates, kYearEndWeek, sizeof WeekDates);
+  const std::string path = out.File("week.htm");
+  driver.Then([&](HWND d) { AnswerFileDialog(d, path); });
+  WeekHtml exporter;
+  exporter.HtmlMake(nullptr);
+  EXPECT_TRUE(FileExists(path));
+  EXPECT_TRUE(ReadWholeFile(path).empty());
+  ASSERT_EQ(seam.Boxes.size(), 1u);
+  EXPECT_EQ(seam.Boxes[0].Text, "YAV(MIRN)ライブラリは未登録です。");
+  EXPECT_EQ(seam.Boxes[0].Caption, "通告");
+}
