@@ -51,8 +51,12 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   // アドレス: address book 1102, import 1101
   EV_COMMAND(CM_ADDRESSBOOK, CmAddressBook),
 
-  // 環境: holidays 6005, Mirn 6001, sound 6002, font 6004, 90-minute timer 6011,
-  // tool bar 6009, function bar 6010, customise 5005
+  // 環境: holidays 6005, Mirn 6001, sound 6002, font 6004, 90-minute timer 6011
+  EV_COMMAND(CM_TOGGLETOOLBAR, CmToggleToolbar),
+  EV_COMMAND_ENABLE(CM_TOGGLETOOLBAR, CeToggleToolbar),
+  EV_COMMAND(CM_TOGGLEFUNCTIONBAR, CmToggleFunctionBar),
+  EV_COMMAND_ENABLE(CM_TOGGLEFUNCTIONBAR, CeToggleFunctionBar),
+  // customise 5005
 
   // ﾌﾟﾚｲﾔｰ
   EV_COMMAND(CM_STOPMEDIA, CmStopMedia),

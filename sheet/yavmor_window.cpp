@@ -65,6 +65,7 @@ void TYavmorWindow::SetupWindow() {
   ClockTick();
   if (!SetTimer(kTimerClock, 5000)) TraceLog->Write("TYavmorWindow::SetupWindow:2:タイマ設定に失敗しました:1");
   if (!SetTimer(kTimerAlarm, 30000)) TraceLog->Write("TYavmorWindow::SetupWindow:3:タイマ設定に失敗しました:1");
+  RemoveBarsAtStart();
   ReadFixedAlarms();
 }
 

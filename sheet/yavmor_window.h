@@ -23,6 +23,9 @@ class CalendarPro;
 class TCommandEnabler;
 
 extern FixedAlarmTable TheFixedAlarmTable;  // the five periodic alarms
+// 1 while the tool bar or the function bar is taken out of the harbor by its toggle.
+extern uint8_t ToolbarRemoved;
+extern uint8_t FunctionBarRemoved;
 
 class TYavmorWindow : public TWindow {
  public:
@@ -88,6 +91,11 @@ class TYavmorWindow : public TWindow {
   void CeMonthTodoList(TCommandEnabler& ce);
   // A new TO-DO on the selected day, refused when the day holds 16.
   void CmTodoInput();
+  // The bar toggles; the check mark shows whether the bar is visible.
+  void CmToggleToolbar();
+  void CmToggleFunctionBar();
+  void CeToggleToolbar(TCommandEnabler& ce);
+  void CeToggleFunctionBar(TCommandEnabler& ce);
 
   // The timers: the clock (2), the alarms (3) and the selection's scrolling (1).
   LRESULT EvTimer(WPARAM id, LPARAM);
@@ -130,6 +138,8 @@ class TYavmorWindow : public TWindow {
   // false (logged) when it cannot be read.
   bool ReadViewDay(const char* where, int32_t yymmdd, std::vector<unsigned char>& data);
   void PostToCalendar(unsigned msg);
+  // Takes out at start the bars the settings say to remove.
+  void RemoveBarsAtStart();
   // Shows another view: the loaded day saved first when asked, scrolled to the top.
   void SwitchView(uint8_t mode, bool saveFirst);
   void ClockTick();

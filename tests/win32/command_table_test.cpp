@@ -16,7 +16,11 @@
 #include "core/view_state.h"
 #include "sheet/loaded_day.h"
 #include "shell/shared_records.h"
+#include "shell/regist_work.h"
 #include "shell/settings_record.h"
+#include "shell/toolbar_base.h"
+#include "winkit/control_bar.h"
+#include "winkit/status_bar.h"
 
 namespace {
 
@@ -53,7 +57,7 @@ const UINT kNotConnectedYet[] = {
     CM_LOOKUPADDRESS, CM_TODOTABLETOHTML,
     CM_FIXEDSCHEDULE, CM_TODOLIST, CM_PERIODICALARMS, CM_LIBRARYLIST, CM_JUMPTOTIME,
     CM_IMPORTADDRESSES, CM_HOLIDAYS, CM_STARTMIRN, CM_ALARMSOUND, CM_SCREENFONT, CM_NINETYMINUTETIMER,
-    CM_TOGGLETOOLBAR, CM_TOGGLEFUNCTIONBAR, CM_CUSTOMIZE, CM_ABOUT,
+    CM_CUSTOMIZE, CM_ABOUT,
 };
 
 const UINT kAlwaysEnabled[] = {CM_EXIT,      CM_PREVDAY,     CM_NEXTDAY, CM_TODAY,      CM_HELPCONTENTS,
@@ -136,6 +140,54 @@ TEST_F(CommandTableTest, DayCommandsDoNothingWhileTheCalendarIsClosed) {
   for (UINT id : {CM_NEXTDAY, CM_PREVDAY, CM_TODAY}) Command(id);
   EXPECT_EQ(std::string(CurrentDayPath), before);
   EXPECT_FALSE(Window()->GetCalendar()->IsWindow()) << "today does not bring a closed calendar back";
+}
+
+TEST_F(CommandTableTest, BarTogglesTakeTheBarsOutAndPutThemBackWithTheCheckMark) {
+  Start();
+  const struct {
+    UINT Id;
+    TDockableControlBar* Bar;
+    bool Top;
+  } bars[] = {{CM_TOGGLETOOLBAR, TheSettings->ToolBar, true},
+              {CM_TOGGLEFUNCTIONBAR, TheSettings->FunctionBar, false}};
+  RECT frame;
+  ::GetClientRect(Frame(), &frame);
+  for (const auto& b : bars) {
+    ASSERT_NE(b.Bar, nullptr);
+    EXPECT_TRUE(b.Bar->IsWindowVisible());
+    EXPECT_TRUE(Checked(b.Id));
+    Command(b.Id);
+    EXPECT_FALSE(b.Bar->IsWindowVisible());
+    EXPECT_FALSE(Checked(b.Id));
+    EXPECT_FALSE(Greyed(b.Id));
+    Command(b.Id);
+    EXPECT_TRUE(b.Bar->IsWindowVisible());
+    EXPECT_TRUE(Checked(b.Id));
+    RECT r;
+    ::GetWindowRect(b.Bar->GetHandle(), &r);
+    ::MapWindowPoints(nullptr, Frame(), reinterpret_cast<POINT*>(&r), 2);
+    RECT status;
+    ::GetWindowRect(TheSettings->StatusBar->GetHandle(), &status);
+    ::MapWindowPoints(nullptr, Frame(), reinterpret_cast<POINT*>(&status), 2);
+    if (b.Top)
+      EXPECT_EQ(r.top, frame.top) << "docked at the top";
+    else
+      EXPECT_EQ(r.bottom, status.top) << "docked above the status bar";
+  }
+}
+
+TEST_F(CommandTableTest, BarsTheSettingsRemoveAreTakenOutAtStart) {
+  FirstRun();
+  {
+    TRegistWork key(kProductKeyPath);
+    key.WriteDword("F6_TLB", 1);
+  }
+  Start();
+  EXPECT_FALSE(TheSettings->ToolBar->IsWindowVisible());
+  EXPECT_TRUE(TheSettings->FunctionBar->IsWindowVisible());
+  EXPECT_EQ(ToolbarRemoved, 1);
+  Command(CM_TOGGLETOOLBAR);
+  EXPECT_TRUE(TheSettings->ToolBar->IsWindowVisible());
 }
 
 struct ViewCase {
