@@ -69,7 +69,8 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   EV_COMMAND(CM_HELPCONTENTS, CmHelpContents),
   EV_COMMAND(CM_HOMEPAGE, CmHomePage),
 
-  // Tray menu: exit from resident mode 8166
+  // Tray menu
+  EV_COMMAND(CM_EXITRESIDENT, CmExitResident),
 
   // Messages of the calendar and the other windows.
   EV_MESSAGE(UM_DATECHANGED, EvDateChanged),

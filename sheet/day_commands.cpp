@@ -18,10 +18,13 @@ void TYavmorWindow::PostToCalendar(unsigned msg) {
 }
 
 void TYavmorWindow::CmToday() {
-  if (TheSettings->ResidentState == 2) {
-    if (Parent) Parent->Show(SW_SHOW);
-    TheSettings->ResidentState = 1;
+  // The frame comes back however it was hidden (the tray, the calendar's switch,
+  // the task bar), so the tray menu and a second start always reach it.
+  if (HWND frame = Parent ? Parent->GetHandle() : nullptr) {
+    if (::IsIconic(frame)) ::ShowWindow(frame, SW_RESTORE);
+    if (!::IsWindowVisible(frame)) ::ShowWindow(frame, SW_SHOW);
   }
+  if (TheSettings->ResidentState == 2) TheSettings->ResidentState = 1;
   if (Calendar && Calendar->IsWindow() && !Calendar->IsWindowVisible()) Calendar->Show(SW_SHOW);
   PostToCalendar(UM_TODAY);
 }

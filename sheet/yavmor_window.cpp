@@ -65,20 +65,9 @@ void TYavmorWindow::SetupWindow() {
   ClockTick();
   if (!SetTimer(kTimerClock, 5000)) TraceLog->Write("TYavmorWindow::SetupWindow:2:タイマ設定に失敗しました:1");
   if (!SetTimer(kTimerAlarm, 30000)) TraceLog->Write("TYavmorWindow::SetupWindow:3:タイマ設定に失敗しました:1");
+  StartResidentMode();
   RemoveBarsAtStart();
   ReadFixedAlarms();
-}
-
-bool TYavmorWindow::CanClose() {
-  // The children are asked (the calendar keeps its place) but cannot refuse.
-  TWindow::CanClose();
-  if (TheSettings->ResidentState == 1) {
-    if (Parent) Parent->Show(SW_HIDE);
-    if (Calendar) Calendar->Show(SW_HIDE);
-    TheSettings->ResidentState = 2;
-    return false;
-  }
-  return true;
 }
 
 void TYavmorWindow::ShowDateStatus() {

@@ -118,6 +118,11 @@ class TYavmorWindow : public TWindow {
   void CmDetailToHtml();
   void CmSummaryToHtml();
 
+  // Ends the program from the tray menu, also in resident mode (command 8166).
+  void CmExitResident();
+  // Windows is ending the session: the day and the side files are saved.
+  void SaveAtEndSession();
+
   DECLARE_RESPONSE_TABLE(TYavmorWindow);
 
  private:
@@ -142,6 +147,9 @@ class TYavmorWindow : public TWindow {
   void RemoveBarsAtStart();
   // Shows another view: the loaded day saved first when asked, scrolled to the top.
   void SwitchView(uint8_t mode, bool saveFirst);
+  // The tray icon, the resident state and the option "/T".
+  void StartResidentMode();
+  void RemoveTrayIcon();
   void ClockTick();
   void AlarmTick();
   // A new date: today's day is loaded and the periodic alarms may ring again.

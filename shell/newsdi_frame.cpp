@@ -7,6 +7,7 @@
 
 DEFINE_RESPONSE_TABLE1(TNEWSDIDecFrame, TDecoratedFrame)
   EV_MESSAGE(WM_QUERYENDSESSION, EvQueryEndSession),
+  EV_MESSAGE(WM_ENDSESSION, EvEndSession),
 END_RESPONSE_TABLE;
 
 TNEWSDIDecFrame::TNEWSDIDecFrame(const char* title, TWindow* client) : TDecoratedFrame(title, client, true) {
@@ -28,4 +29,10 @@ LRESULT TNEWSDIDecFrame::EvQueryEndSession(WPARAM, LPARAM) {
   bool answer = App ? App->CanClose() : CanClose();
   if (TheSettings->ResidentState == 2) return TRUE;
   return answer ? TRUE : FALSE;
+}
+
+LRESULT TNEWSDIDecFrame::EvEndSession(WPARAM ending, LPARAM) {
+  if (ending)
+    if (auto* window = dynamic_cast<TYavmorWindow*>(Client)) window->SaveAtEndSession();
+  return 0;
 }

@@ -12,6 +12,8 @@ class TNEWSDIDecFrame : public TDecoratedFrame {
   void SetupWindow() override;
   // Windows asks before logging off or shutting down.
   LRESULT EvQueryEndSession(WPARAM, LPARAM);
+  // Windows ends the session (ending true): the main window saves what it holds.
+  LRESULT EvEndSession(WPARAM ending, LPARAM);
 
   DECLARE_RESPONSE_TABLE(TNEWSDIDecFrame);
 };

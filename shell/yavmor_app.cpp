@@ -22,6 +22,7 @@ FixedDataRecord* TheFixedDataRecord = nullptr;
 DEFINE_RESPONSE_TABLE1(TYavmorApp, TApplication)
   EV_COMMAND(CM_EXIT, CmExit),
   EV_MESSAGE(UM_ACTIVATEINSTANCE, EvActivateInstance),
+  EV_MESSAGE(UM_TRAYNOTIFY, EvTrayNotify),
 END_RESPONSE_TABLE;
 
 TYavmorApp::TYavmorApp() : TApplication(kAppName) {
@@ -167,11 +168,31 @@ void TYavmorApp::CmExit() {
 LRESULT TYavmorApp::EvActivateInstance(WPARAM, LPARAM) {
   TFrameWindow* frame = GetMainWindow();
   if (!frame) return 0;
-  if (TheSettings->ResidentState == 2) {
+  HWND h = frame->GetHandle();
+  if (TheSettings->ResidentState == 2 || !::IsWindowVisible(h) || ::IsIconic(h)) {
+    // The today command of the frame's own window brings the program back.
     frame->Show(SW_SHOW);
-    ::PostMessageA(::GetActiveWindow(), WM_COMMAND, CM_TODAY, 0);
+    frame->PostMessage(WM_COMMAND, CM_TODAY, 0);
   } else {
     ::SetFocus(frame->GetHandle());
   }
+  return 0;
+}
+
+LRESULT TYavmorApp::EvTrayNotify(WPARAM, LPARAM mouseMessage) {
+  TFrameWindow* frame = GetMainWindow();
+  if (!frame || mouseMessage != WM_LBUTTONDOWN) return 0;
+  // Hidden in the tray, or hidden some other way: the menu is the way back.
+  if (TheSettings->ResidentState != 2 && frame->IsWindowVisible()) return 0;
+  HWND owner = frame->GetHandle();
+  ::SetForegroundWindow(owner);
+  HMENU menu = ::CreatePopupMenu();
+  ::AppendMenuA(menu, MF_STRING, CM_TODAY, "活性化");
+  ::AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  ::AppendMenuA(menu, MF_STRING, CM_EXITRESIDENT, "常駐YAVの終了");
+  POINT at;
+  ::GetCursorPos(&at);
+  ::TrackPopupMenu(menu, TPM_LEFTBUTTON, at.x, at.y, 0, owner, nullptr);
+  ::DestroyMenu(menu);
   return 0;
 }

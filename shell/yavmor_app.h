@@ -19,6 +19,8 @@ class TYavmorApp : public TApplication {
   void CmExit();
   // Posted by a second start of the program.
   LRESULT EvActivateInstance(WPARAM, LPARAM);
+  // The tray icon's callback: a left click on a hidden program offers the tray menu.
+  LRESULT EvTrayNotify(WPARAM, LPARAM mouseMessage);
 
   DECLARE_RESPONSE_TABLE(TYavmorApp);
 

@@ -228,4 +228,42 @@ TEST_F(E2E, ItemEnteredInTheEntryDialogIsWrittenToTodaysFile) {
   EXPECT_EQ(CloseFrame(frame, program), 0);
 }
 
+TEST_F(E2E, OptionTStartsHiddenInTheTrayAndStaysResident) {
+  TScratchDir data("常駐");
+  {
+    TProgram program(Exe(), "/t", data.Path());
+    HWND frame = nullptr;
+    // The main window's set-up turns resident mode on; once the loop runs the
+    // frame is hidden.
+    ASSERT_TRUE(WaitUntil([&] { return RegDword("F6_ONM") == 1; }));
+    frame = ::FindWindowA("OWL_Window", "Yavmor");
+    ASSERT_NE(frame, nullptr);
+    ::Sleep(500);
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(frame); }, 10000));
+    ::Sleep(300);
+    EXPECT_FALSE(::IsWindowVisible(frame));
+    EXPECT_TRUE(program.Running());
+    // The tray callback of a hidden program offers its menu: the frame is the owner.
+    ::PostMessageA(frame, 10021, 1, WM_LBUTTONDOWN);
+    HWND menu = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+      menu = ::FindWindowA("#32768", nullptr);
+      return menu && ::IsWindowVisible(menu);
+    }, 10000));
+    ::PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    // The end of resident mode from the tray menu's command.
+    ::PostMessageA(frame, WM_COMMAND, 8166, 0);
+    EXPECT_EQ(program.WaitExit(), 0);
+  }
+  // The next start without the option shows the frame, and closing only hides it.
+  TProgram again(Exe(), "", data.Path());
+  HWND frame = WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  ::PostMessageA(frame, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(frame); }, 10000));
+  EXPECT_TRUE(again.Running());
+  ::PostMessageA(frame, WM_COMMAND, 8166, 0);
+  EXPECT_EQ(again.WaitExit(), 0);
+}
+
 }  // namespace

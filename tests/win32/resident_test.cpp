@@ -1,0 +1,209 @@
+// The tray icon and resident mode in-process: close hides, the tray menu brings
+// the program back or ends it, a second start shows it, a log-off saves the day.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/shared_dates.h"
+#include "resources/yavmor_ids.h"
+#include "sheet/loaded_day.h"
+#include "sheet/yavmor_window.h"
+#include "shell/regist_work.h"
+#include "shell/settings_record.h"
+#include "shell/shared_records.h"
+#include "shell/task_entry.h"
+#include "shell/user_messages.h"
+#include "shell/yavmor_app.h"
+#include "test_env.h"
+#include "test_seam.h"
+#include "winkit/frame_window.h"
+
+namespace {
+
+void Pump() {
+  MSG msg;
+  for (int round = 0; round < 3; ++round) {
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageA(&msg);
+    }
+    ::Sleep(10);
+  }
+}
+
+// True while the frame has its icon in the tray (only an icon there can change).
+bool TrayIconShown(HWND frame) {
+  NOTIFYICONDATAA data{};
+  data.cbSize = NOTIFYICONDATAA_V1_SIZE;
+  data.hWnd = frame;
+  data.uID = kTrayIconId;
+  data.uFlags = NIF_TIP;
+  std::strcpy(data.szTip, kTrayTip);
+  return ::Shell_NotifyIconA(NIM_MODIFY, &data) != FALSE;
+}
+
+// What the tray menu showed, and the item a test chooses in it.
+struct MenuDriver {
+  std::vector<std::string> Items;
+  int Downs = 0;  // arrow presses before Enter (the separator is skipped); 0: cancel
+};
+MenuDriver* driving = nullptr;
+
+void CALLBACK DriveMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND menuWindow = ::FindWindowA("#32768", nullptr);
+  if (!menuWindow || !::IsWindowVisible(menuWindow)) return;
+  ::KillTimer(nullptr, timer);
+  HMENU menu = reinterpret_cast<HMENU>(::SendMessageA(menuWindow, MN_GETHMENU, 0, 0));
+  for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+    char text[64] = "";
+    ::GetMenuStringA(menu, i, text, sizeof text, MF_BYPOSITION);
+    driving->Items.push_back(text);
+  }
+  if (driving->Downs == 0) {
+    ::PostMessageA(menuWindow, WM_KEYDOWN, VK_ESCAPE, 0);
+    return;
+  }
+  for (int i = 0; i < driving->Downs; ++i) ::PostMessageA(menuWindow, WM_KEYDOWN, VK_DOWN, 0);
+  ::PostMessageA(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
+}
+
+class ResidentTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetRegistry(); }
+  void TearDown() override {
+    Stop();
+    ResetRegistry();
+  }
+  void Start(DWORD resident) {
+    InDirectory(data.Path(), [&] {
+      ProductKey = new TRegistWork(kProductKeyPath);
+      ProductKey->WriteDword("F6_ONM", resident);
+      delete ProductKey;
+      ProductKey = nullptr;
+      app = std::make_unique<TYavmorApp>();
+      app->InitMainWindow();
+      app->GetMainWindow()->Create();
+      app->GetMainWindow()->Show(SW_SHOW);
+    });
+    Pump();
+  }
+  void Stop() {
+    InDirectory(data.Path(), [&] { app.reset(); });
+  }
+  HWND Frame() { return app->GetMainWindow()->GetHandle(); }
+  // Clicks the tray icon; the menu, when one opens, is answered by driver.
+  void ClickTray(MenuDriver& driver, UINT mouse = WM_LBUTTONDOWN) {
+    Pump();
+    driving = &driver;
+    UINT_PTR timer = ::SetTimer(nullptr, 0, 50, DriveMenu);
+    ::SendMessageA(Frame(), UM_TRAYNOTIFY, kTrayIconId, mouse);
+    ::KillTimer(nullptr, timer);
+    Pump();
+    driving = nullptr;
+  }
+
+  TScratchDir data{"常駐"};
+  TTestSeam seam;
+  std::unique_ptr<TYavmorApp> app;
+};
+
+TEST_F(ResidentTest, TheIconIsThereWhileTheProgramRuns) {
+  Start(0);
+  HWND frame = Frame();
+  EXPECT_TRUE(TrayIconShown(frame));
+  EXPECT_EQ(TheSettings->ResidentState, 0);
+  ::SendMessageA(frame, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(::IsWindow(frame)) << "state 0 closes";
+  EXPECT_FALSE(TrayIconShown(frame));
+}
+
+TEST_F(ResidentTest, CloseHidesAndTheTrayMenuEndsTheProgram) {
+  Start(1);
+  HWND frame = Frame();
+  ASSERT_EQ(TheSettings->ResidentState, 1);
+  ::SendMessageA(frame, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(::IsWindow(frame));
+  EXPECT_FALSE(::IsWindowVisible(frame));
+  EXPECT_EQ(TheSettings->ResidentState, 2);
+  // The exit command hides again instead of ending.
+  ::SendMessageA(frame, WM_COMMAND, CM_EXIT, 0);
+  EXPECT_TRUE(::IsWindow(frame));
+  EXPECT_EQ(TheSettings->ResidentState, 2);
+
+  MenuDriver driver;
+  driver.Downs = 2;  // "常駐YAVの終了"
+  ClickTray(driver);
+  EXPECT_EQ(driver.Items, (std::vector<std::string>{"活性化", "", "常駐YAVの終了"}));
+  EXPECT_FALSE(::IsWindow(frame)) << "ended";
+  EXPECT_FALSE(TrayIconShown(frame));
+}
+
+TEST_F(ResidentTest, TheTrayMenuBringsTheProgramBack) {
+  Start(1);
+  HWND frame = Frame();
+  MenuDriver idle;
+  ClickTray(idle);
+  EXPECT_TRUE(idle.Items.empty()) << "a shown program has no tray menu";
+  ::SendMessageA(frame, WM_CLOSE, 0, 0);
+  ASSERT_FALSE(::IsWindowVisible(frame));
+  MenuDriver right;
+  ClickTray(right, WM_RBUTTONDOWN);
+  EXPECT_TRUE(right.Items.empty());
+
+  MenuDriver driver;
+  driver.Downs = 1;  // "活性化"
+  ClickTray(driver);
+  ASSERT_EQ(driver.Items.size(), 3u);
+  EXPECT_TRUE(::IsWindowVisible(frame));
+  EXPECT_EQ(TheSettings->ResidentState, 1);
+}
+
+TEST_F(ResidentTest, AFrameHiddenInStateZeroIsReachableToo) {
+  Start(0);
+  HWND frame = Frame();
+  ::ShowWindow(frame, SW_HIDE);
+  MenuDriver driver;
+  driver.Downs = 1;
+  ClickTray(driver);
+  EXPECT_EQ(driver.Items.size(), 3u);
+  EXPECT_TRUE(::IsWindowVisible(frame));
+  EXPECT_EQ(TheSettings->ResidentState, 0);
+}
+
+TEST_F(ResidentTest, ASecondStartShowsTheHiddenProgram) {
+  Start(1);
+  HWND frame = Frame();
+  ::SendMessageA(frame, WM_CLOSE, 0, 0);
+  ASSERT_FALSE(::IsWindowVisible(frame));
+  ::PostMessageA(frame, UM_ACTIVATEINSTANCE, 0, 0);
+  Pump();
+  EXPECT_TRUE(::IsWindowVisible(frame));
+  EXPECT_EQ(TheSettings->ResidentState, 1);
+}
+
+TEST_F(ResidentTest, LogOffSavesTheDay) {
+  Start(1);
+  DaySchedules[0] = ScheduleItem{};
+  std::strcpy(DaySchedules[0].Title, "ログオフ前");
+  DaySchedules[0].Start = 900;
+  DaySchedules[0].End = 1000;
+  DaySchedules[0].Level = 1;
+  TheDayRecord->ScheduleCount = 1;
+  std::string day = CurrentDayPath;
+  ASSERT_FALSE(day.empty());
+  ASSERT_FALSE(FileExists(day));
+  EXPECT_EQ(::SendMessageA(Frame(), WM_QUERYENDSESSION, 0, 0), TRUE) << "a hidden program lets Windows go on";
+  EXPECT_FALSE(::IsWindowVisible(Frame()));
+  ::SendMessageA(Frame(), WM_ENDSESSION, TRUE, 0);
+  auto bytes = ReadWholeFile(day);
+  std::string text(bytes.begin(), bytes.end());
+  EXPECT_NE(text.find("ログオフ前"), std::string::npos);
+}
+
+}  // namespace
