@@ -1,6 +1,8 @@
 // The commands of the address book and of the HTML exports.
 #include "addressbook/jinmei_list.h"
+#include "core/view_state.h"
 #include "dialogs/date_html.h"
+#include "dialogs/mtr_html.h"
 #include "dialogs/week_html.h"
 #include "sheet/yavmor_window.h"
 
@@ -18,4 +20,11 @@ void TYavmorWindow::CmDetailToHtml() {
 void TYavmorWindow::CmSummaryToHtml() {
   WeekHtml exporter;
   exporter.HtmlMake(Handle);
+}
+
+void TYavmorWindow::CmTodoTableToHtml() {
+  View.DisplayMode = kModeWeekTodoTable;
+  Invalidate(true);
+  MtrHtml exporter;
+  exporter.HtmlMake(Handle, *this);
 }

@@ -23,6 +23,7 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   // HTML of a day 2001, a week 2002, the TO-DO table 2003
   EV_COMMAND(CM_DETAILTOHTML, CmDetailToHtml),
   EV_COMMAND(CM_SUMMARYTOHTML, CmSummaryToHtml),
+  EV_COMMAND(CM_TODOTABLETOHTML, CmTodoTableToHtml),
 
   // 予定
   EV_COMMAND(CM_TIMETABLEINPUT, CmTimetableInput),

@@ -117,6 +117,7 @@ class TYavmorWindow : public TWindow {
   void CmAddressBook();
   void CmDetailToHtml();
   void CmSummaryToHtml();
+  void CmTodoTableToHtml();
 
   // Ends the program from the tray menu, also in resident mode (command 8166).
   void CmExitResident();

@@ -6,6 +6,7 @@
 
 #include "core/day_file_writer.h"
 #include "core/day_html.h"
+#include "core/todo_table_html.h"
 #include "core/week_html.h"
 
 namespace {
@@ -173,4 +174,42 @@ TEST(WeekHtml, BodyPieceStartingWithTheTimeMarkShiftsNoTimes) {
   std::string row = Row(1, 981229, &file);
   EXPECT_NE(row.find("　0800～0900 : first"), std::string::npos) << row;
   EXPECT_NE(row.find("　1000～1100 : second"), std::string::npos) << row;
+}
+
+namespace {
+
+void Todo(WeekTodoTable& table, int day, int level, int slot, const char* title, int done = 0) {
+  std::strncpy(table.Days[day].Levels[level - 1].Titles[slot], title, kTodoTableTitleSize - 1);
+  table.Days[day].Levels[level - 1].Done[slot] = static_cast<uint8_t>(done);
+}
+
+}  // namespace
+
+TEST(TodoTableHtml, CellsEmptyPartlyAndFullyFilled) {
+  WeekTodoTable table{};
+  Todo(table, 0, 1, 0, "買い物");
+  Todo(table, 0, 1, 1, "電話", 1);
+  for (int slot = 0; slot < 5; ++slot) Todo(table, 0, 2, slot, "t");
+  Todo(table, 0, 3, 0, "12345678901234567890");  // a cell shows 20 bytes
+  std::string page = TodoTableHtml(kYearEndWeek, table);
+  const std::string head =
+      "<HTML><TITLE> 98 年 12 月 28 日 ～  3 日 </TITLE>\r\n"
+      "<TABLE BORDER=\"2\">\r\n"
+      "<CAPTION ALIGN=\"top\"> 98 年 12 月 28 日 ～  3 日<BR></CAPTION>\n\r\n"
+      "<TR><TH>日付</TH><TH>レベル１</TH><TH>レベル２</TH><TH>レベル３</TH></TR>\r\n";
+  const std::string t = "<FONT COLOR=\"#00ff00\">t</FONT><BR>\r\n";
+  const std::string sunday =
+      "<TR><TD>12 月 28 日　日曜日</TD>\r\n"
+      "<TD>\r\n<FONT COLOR=\"#ff0000\">買い物</FONT><BR>\r\n"
+      "<FONT COLOR=\"#ff0000\"><S>電話</S></FONT><BR>\r\n</TD>\r\n"
+      "<TD>\r\n" + t + t + t + t + t +
+      "<TD>\r\n<FONT COLOR=\"#0000ff\">12345678901234567890</FONT><BR>\r\n</TD>\r\n"
+      "</TR>\r\n";
+  const std::string empty = "<TD>\r\n - \r\n</TD>\r\n";
+  std::string monday = "<TR><TD>12 月 29 日　月曜日</TD>\r\n" + empty + empty + empty + "</TR>\r\n";
+  ASSERT_EQ(page.substr(0, head.size() + sunday.size() + monday.size()), head + sunday + monday);
+  EXPECT_EQ(page.substr(page.size() - 24), "</TABLE></BODY></HTML>\r\n");
+  size_t rows = 0;
+  for (size_t at = 0; (at = page.find("</TR>\r\n", at)) != std::string::npos; at += 7) ++rows;
+  EXPECT_EQ(rows, 8u);  // the head and the seven days
 }

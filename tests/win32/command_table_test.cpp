@@ -54,7 +54,7 @@ TEST(CommandMenu, PopupsHoldTheirCommandsInOrder) {
 // enabler rule greys them. Take a command out of this list when it is connected.
 const UINT kNotConnectedYet[] = {
     CM_PRINTPREVIEW, CM_PRINT, CM_PRINTSETUP,  CM_EDITCOPY,     CM_SELECTALL,         CM_KEYSEARCH,
-    CM_LOOKUPADDRESS, CM_TODOTABLETOHTML,
+    CM_LOOKUPADDRESS,
     CM_FIXEDSCHEDULE, CM_TODOLIST, CM_PERIODICALARMS, CM_LIBRARYLIST, CM_JUMPTOTIME,
     CM_IMPORTADDRESSES, CM_HOLIDAYS, CM_STARTMIRN, CM_ALARMSOUND, CM_SCREENFONT, CM_NINETYMINUTETIMER,
     CM_CUSTOMIZE, CM_ABOUT,
@@ -63,7 +63,7 @@ const UINT kNotConnectedYet[] = {
 const UINT kAlwaysEnabled[] = {CM_EXIT,      CM_PREVDAY,     CM_NEXTDAY, CM_TODAY,      CM_HELPCONTENTS,
                                CM_HOMEPAGE,  CM_STOPMEDIA,   CM_CDPLAY,  CM_CDPREVTRACK, CM_CDNEXTTRACK,
                                CM_CDPAUSE,     CM_TODOINPUT,   CM_TIMETABLEINPUT, CM_DETAILTOHTML, CM_SUMMARYTOHTML,
-                               CM_ADDRESSBOOK};
+                               CM_TODOTABLETOHTML, CM_ADDRESSBOOK};
 
 TEST_F(CommandTableTest, CommandsWithoutAHandlerAreGreyedTheOthersEnabled) {
   Start();

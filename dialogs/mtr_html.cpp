@@ -1,0 +1,28 @@
+#include "dialogs/mtr_html.h"
+
+#include <string>
+
+#include "core/todo_table_html.h"
+#include "core/week_html.h"
+#include "dialogs/html_save.h"
+#include "dialogs/shared_dates.h"
+#include "sheet/library_file.h"
+#include "sheet/yavmor_window.h"
+#include "shell/mirnowllog.h"
+#include "winkit/seam.h"
+
+void MtrHtml::HtmlMake(HWND parent, TYavmorWindow& window) {
+  std::string path;
+  if (!AskHtmlFile(parent, "B6_DIR", WeekHtmlFileName(WeekDates, "TBL"), path)) return;
+  LibraryRecord library;
+  char listPath[kPathSize];
+  if (ReadCurrentLibraryRecord(library, listPath) != LibraryLookup::Found) {
+    TraceLog->OpenFailed("MtrHtml::HtmlMake", "MIRNLIBN32", listPath);
+    WriteHtmlFile(parent, "MtrHtml::HtmlMake", path, "");
+    Seam().MessageBox(nullptr, "YAV(MIRN)ライブラリは未登録です。", "通告", MB_ICONEXCLAMATION | MB_OK);
+    return;
+  }
+  // The table of the week the page is named after, whatever a paint did before.
+  window.ScheDisplay3();
+  WriteHtmlFile(parent, "MtrHtml::HtmlMake", path, TodoTableHtml(WeekDates, window.GetWeekTodoTable()));
+}
