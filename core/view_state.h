@@ -31,6 +31,7 @@ enum : uint8_t {
   kExtraNone = 0,
   kExtraNewFirstLine = 10,
   kExtraNewLastLine = 11,
+  kExtraNothing = 99,
 };
 
 struct ViewCounters {

@@ -4,6 +4,8 @@
 #define IDI_YAVMOR            1001
 #define IDM_YAVMOR            10001
 #define IDA_YAVMOR            100
+#define IDB_BANDITEM          8000  // pattern of the schedule items' bars
+#define IDB_BANDFIXED         8001  // pattern of the fixed timetable's bars
 
 // Commands of the menu, bars and popup menus.
 #define CM_IMPORTADDRESSES    1101

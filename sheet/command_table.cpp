@@ -73,6 +73,11 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   // Tray menu
   EV_COMMAND(CM_EXITRESIDENT, CmExitResident),
 
+  // Painting of the sheet.
+  EV_MESSAGE(WM_PAINT, EvPaint),
+  EV_MESSAGE(WM_GETMINMAXINFO, EvGetMinMaxInfo),
+  EV_MESSAGE(WM_SIZE, EvSize),
+
   // Messages of the calendar and the other windows.
   EV_MESSAGE(UM_DATECHANGED, EvDateChanged),
   EV_MESSAGE(UM_CALENDARCLOSED, EvCalendarClosed),

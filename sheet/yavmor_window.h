@@ -16,6 +16,8 @@
 #include "core/overview_view.h"
 #include "core/week_todo_table.h"
 #include "core/view_state.h"
+#include "sheet/sheet_selection.h"
+#include "sheet/textwrite2.h"
 #include "winkit/window.h"
 
 class AlarmWindow;
@@ -62,6 +64,14 @@ class TYavmorWindow : public TWindow {
   const WeekTodoTable& GetWeekTodoTable() const { return TodoTable; }
   // Paints the week TO-DO table; screen false for a printed page, which keeps its font.
   void DrawTodoTable(HDC dc, const RECT& paint, bool screen);
+
+  // Draws the sheet: on the screen, or one page while the application prints (the
+  // page's rectangle and the print dialog's page numbers).
+  void Paint(TDC& dc, bool erase, RECT& rect) override;
+  LRESULT EvGetMinMaxInfo(WPARAM, LPARAM);
+  LRESULT EvSize(WPARAM, LPARAM);
+  SheetSelection Selection{};
+  uint8_t PrintingPage = 0;  // 1 while a page is drawn
 
   LRESULT EvDateChanged(WPARAM, LPARAM);
   LRESULT EvCalendarClosed(WPARAM, LPARAM);
@@ -163,7 +173,19 @@ class TYavmorWindow : public TWindow {
   // Plays one CD track from the start.
   void PlayCdTrack();
 
+  void PaintScreen(TDC& dc, RECT& rect);
+  void PaintPage(TDC& dc, RECT& rect, PRINTDLGA& print);
+  void DrawLines(TDC& dc, const RECT& rect, bool screen);
+  void DrawLineWithSelection(TDC& dc, const SheetText& s, int32_t line);
+  void DrawDailyFrame(TDC& dc, bool print, const RECT& rect);
+  void DrawDaySeparators(TDC& dc, bool print, const RECT& rect);
+  void PageHeader(TDC& dc, int page, int pages);
+  // Where the frame lines end: the rectangle's right edge on a page, else the
+  // client area's.
+  int RightEnd(bool print, const RECT& rect) const;
+
   CalendarPro* Calendar = nullptr;
+  Textwrite2 TextWriter;
   std::unique_ptr<LineBuffer> Buffer = std::make_unique<LineBuffer>();
   uint8_t AdvanceAlarmOn = 0;
   int32_t AdvanceMinutes = 0;

@@ -1,6 +1,10 @@
 // The application object: owns the shared records for the whole run, builds the
 // frame and decides the order of shut-down.
 #pragma once
+#include <windows.h>
+
+#include <commdlg.h>
+
 #include "winkit/application.h"
 
 class TDecoratedFrame;
@@ -21,6 +25,11 @@ class TYavmorApp : public TApplication {
   LRESULT EvActivateInstance(WPARAM, LPARAM);
   // The tray icon's callback: a left click on a hidden program offers the tray menu.
   LRESULT EvTrayNotify(WPARAM, LPARAM mouseMessage);
+
+  // Not 0 while pages are printed or previewed; the print dialog's data with the
+  // page being drawn (from-page) and the page range, while there is a printer.
+  int PrintCount = 0;
+  PRINTDLGA* PrintDialogData = nullptr;
 
   DECLARE_RESPONSE_TABLE(TYavmorApp);
 

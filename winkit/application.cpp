@@ -39,7 +39,10 @@ int TApplication::Run() {
 bool TApplication::CanClose() { return !MainWindow || MainWindow->CanClose(); }
 
 void TApplication::IdleAction() {
-  if (MainWindow) MainWindow->IdleAction();
+  if (!MainWindow) return;
+  // The queue is empty: the window system's own restacking has been taken in.
+  MainWindow->KeepOwnedWindowsAbove();
+  MainWindow->IdleAction();
 }
 
 void TApplication::AddModeless(HWND dialog) { Modeless.push_back(dialog); }

@@ -1,5 +1,7 @@
 #include "winkit/frame_window.h"
 
+#include <vector>
+
 #include "winkit/application.h"
 #include "winkit/command_enabler.h"
 
@@ -125,4 +127,20 @@ LRESULT TFrameWindow::WindowProc(UINT msg, WPARAM w, LPARAM l) {
     if (const TResponseEntry* e = App->Find(ev)) return e->Dispatch(App, ev);
   }
   return TWindow::WindowProc(msg, w, l);
+}
+
+void TFrameWindow::KeepOwnedWindowsAbove() {
+  // Windows keeps owned windows above their owner at every change of the z-order.
+  // Wine without a window manager, and on its virtual desktop, raises an activated
+  // window's X window alone and then takes the X stacking as the z-order, so a
+  // window the frame owns can end up beneath it.
+  if (!IsWindowVisible()) return;
+  std::vector<HWND> below;  // top to bottom
+  for (HWND h = ::GetWindow(Handle, GW_HWNDNEXT); h; h = ::GetWindow(h, GW_HWNDNEXT))
+    if (::GetWindow(h, GW_OWNER) == Handle && ::IsWindowVisible(h)) below.push_back(h);
+  // Each goes directly above the frame, the lowest first, so that they keep their order.
+  for (auto it = below.rbegin(); it != below.rend(); ++it) {
+    HWND above = ::GetWindow(Handle, GW_HWNDPREV);
+    ::SetWindowPos(*it, above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
 }

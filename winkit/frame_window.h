@@ -23,6 +23,8 @@ class TFrameWindow : public TWindow {
   bool PreProcessMessage(MSG& msg);
   // Idle work of the frame (bars and indicators).
   virtual void IdleAction() {}
+  // Puts the visible windows the frame owns back above it when they lie below it.
+  void KeepOwnedWindowsAbove();
 
   // Runs the enablers of a command id through the command chain.
   void EnableCommand(TCommandEnabler& enabler);

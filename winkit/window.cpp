@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "winkit/application.h"
+#include "winkit/device_contexts.h"
 
 TApplication* TWindow::App = nullptr;
 
@@ -169,4 +170,12 @@ bool TWindow::RouteCommand(TEventInfo& ev) {
     }
   }
   return false;
+}
+
+void TWindow::Paint(TDC&, bool, RECT&) {}
+
+LRESULT TWindow::EvPaint(WPARAM, LPARAM) {
+  TPaintDC dc(Handle);
+  Paint(dc, dc.Erase(), dc.PaintRect());
+  return 0;
 }

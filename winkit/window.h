@@ -9,6 +9,7 @@
 #include "winkit/response_table.h"
 
 class TApplication;
+class TDC;
 
 class TWindow : public TEventHandler {
  public:
@@ -46,6 +47,9 @@ class TWindow : public TEventHandler {
   LRESULT SendMessage(UINT msg, WPARAM w = 0, LPARAM l = 0) { return Handle ? ::SendMessageA(Handle, msg, w, l) : 0; }
   bool SetTimer(UINT id, UINT ms) { return Handle && ::SetTimer(Handle, id, ms, nullptr) != 0; }
 
+  // The paint hook: draws the window into dc; rect is the area to draw.
+  virtual void Paint(TDC& dc, bool erase, RECT& rect);
+
   TAttr Attr;
 
   // The application running the windows (set by TApplication).
@@ -56,6 +60,8 @@ class TWindow : public TEventHandler {
   // class says otherwise).
   LRESULT DefaultProcessing();
   virtual LRESULT DefWindowProc(UINT msg, WPARAM w, LPARAM l);
+  // WM_PAINT for a class that lists it: Paint inside BeginPaint and EndPaint.
+  LRESULT EvPaint(WPARAM, LPARAM);
   // Handles one message: the response tables, then the default.
   virtual LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l);
   // A command's way through the windows: this window, its parents, the application.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "core/page_header.h"
+
 namespace {
 
 TEST(PageLayout, CorrectionIsTheLeadingNumber) {
@@ -35,6 +39,29 @@ TEST(PageLayout, LinesPerPageAndPages) {
   EXPECT_EQ(PageFirstLine(1, 50), 0);
   EXPECT_EQ(PageFirstLine(2, 50), 51);
   EXPECT_EQ(PageFirstLine(3, 50), 102);
+}
+
+TEST(PageLayout, HeaderOfEachMode) {
+  struct Case {
+    uint8_t mode;
+    const char* text;
+  } cases[] = {
+      {0, " 7 年  3 月  5 日    (2/3)"},
+      {1, "週間予定表   7 年  3 月    (2/3)"},
+      {2, "週間予定表（未決のみ）   7 年  3 月    (2/3)"},
+      {3, "TO-DO表    7 年  3 月"},
+      {4, "月間予定表   7 年 3 月  (2/3)"},
+      {5, "TO-DOリスト   7 年 3 月  (2/3)"},
+      {9, ""},
+  };
+  for (const Case& c : cases) {
+    char out[128];
+    FormatPageHeader(out, sizeof out, c.mode, 7, 3, 5, 2, 3);
+    EXPECT_EQ(std::string(out), c.text) << int(c.mode);
+  }
+  char small[5];
+  FormatPageHeader(small, sizeof small, 0, 7, 3, 5, 2, 3);
+  EXPECT_EQ(std::string(small), " 7 ");  // cut before 年, terminated
 }
 
 }  // namespace
