@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc)
 # Where `make run` keeps the user's schedule data: outside build/, untouched by rebuilds.
 DATA_DIR ?= $(HOME)/yavmor-data
 
-.PHONY: setup build native win32 test run fuzz clean
+.PHONY: setup build native win32 test run fuzz bench clean
 
 setup:
 	@scripts/setup
@@ -28,6 +28,10 @@ test: build
 	cd $(NATIVE) && ctest --output-on-failure
 	rm -rf $(WIN32)/wineprefix
 	WINEPREFIX=$(CURDIR)/$(WIN32)/wineprefix scripts/with-display ctest --test-dir $(WIN32) --output-on-failure
+
+# Benchmarks under Wine, in a prefix of their own; figures only, no pass or fail.
+bench: setup win32
+	WINEPREFIX=$(CURDIR)/$(WIN32)/benchprefix scripts/with-display scripts/wine-run $(CURDIR)/$(WIN32)/bench/views_bench.exe
 
 run: build
 	DATA_DIR=$(DATA_DIR) scripts/run $(WIN32)/yavmor.exe

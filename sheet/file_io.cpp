@@ -10,9 +10,17 @@ bool ReadRecordFile(const char* path, std::vector<unsigned char>& data) {
   data.clear();
   HANDLE file = ::CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
-  unsigned char block[4096];
+  // Opened without sharing, the file cannot change under us: one read of its size.
+  LARGE_INTEGER size{};
   DWORD got = 0;
-  while (::ReadFile(file, block, sizeof block, &got, nullptr) && got > 0) data.insert(data.end(), block, block + got);
+  if (::GetFileSizeEx(file, &size) && size.QuadPart >= 0 && size.QuadPart < (LONGLONG{1} << 30)) {
+    data.resize(static_cast<size_t>(size.QuadPart));
+    if (!data.empty() && !::ReadFile(file, data.data(), static_cast<DWORD>(data.size()), &got, nullptr)) got = 0;
+    data.resize(got);
+  } else {
+    unsigned char block[4096];
+    while (::ReadFile(file, block, sizeof block, &got, nullptr) && got > 0) data.insert(data.end(), block, block + got);
+  }
   ::CloseHandle(file);
   return true;
 }

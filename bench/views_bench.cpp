@@ -1,0 +1,200 @@
+// Benchmark of the views over a generated library: a month of full days (16
+// schedule and 16 TO-DO items, bodies of several pieces). Each view is rendered
+// from the files again and again; beside it the floor, measured in the same run:
+// a plain loop that only opens and reads the same files whole.
+#include <windows.h>
+#include <shlwapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/day_file_writer.h"
+#include "core/overview_view.h"
+#include "core/view_state.h"
+#include "dialogs/shared_dates.h"
+#include "sheet/yavmor_window.h"
+#include "shell/yavmor_app.h"
+#include "winkit/frame_window.h"
+#include "winkit/seam.h"
+
+namespace {
+
+constexpr int kRuns = 51;
+
+// Answers every box without a person; the bench must not stop on one.
+class QuietSeam : public TSeam {
+ public:
+  int MessageBox(HWND, const char* text, const char*, UINT) override {
+    std::fprintf(stderr, "message box: %s\n", text);
+    return IDOK;
+  }
+};
+
+double Millis(const LARGE_INTEGER& a, const LARGE_INTEGER& b) {
+  static LARGE_INTEGER freq = [] {
+    LARGE_INTEGER f;
+    ::QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  return 1000.0 * static_cast<double>(b.QuadPart - a.QuadPart) / static_cast<double>(freq.QuadPart);
+}
+
+struct Figures {
+  double Step, Floor;
+};
+
+// The medians of both, run in turns so that a busy machine slows both alike.
+template <class F, class G>
+Figures Medians(F step, G floor) {
+  std::vector<double> steps, floors;
+  auto time = [](auto fn) {
+    LARGE_INTEGER a, b;
+    ::QueryPerformanceCounter(&a);
+    fn();
+    ::QueryPerformanceCounter(&b);
+    return Millis(a, b);
+  };
+  for (int i = 0; i < kRuns; ++i) {
+    floors.push_back(time(floor));
+    steps.push_back(time(step));
+  }
+  std::sort(steps.begin(), steps.end());
+  std::sort(floors.begin(), floors.end());
+  return {steps[steps.size() / 2], floors[floors.size() / 2]};
+}
+
+std::string Body(int n) {
+  std::string body;
+  for (int line = 0; line < 3; ++line) {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "本文%02dの%d行目：打ち合わせの議題、資料の準備、関係者への連絡と会場の手配を確認する。", n, line);
+    body += text;
+    body += "\r\n";
+  }
+  return body;
+}
+
+// A full day: 16 schedule items and 16 TO-DOs, every field in use.
+std::vector<unsigned char> FullDay(const char* stem) {
+  static ScheduleItem schedules[kDayItemCount];
+  static TodoItem todos[kDayItemCount];
+  MrdHeader header{};
+  std::strcpy(header.Name, stem);
+  DayRecord day{};
+  for (int i = 0; i < kDayItemCount; ++i) {
+    ScheduleItem& s = schedules[i];
+    std::memset(&s, 0, sizeof s);
+    std::snprintf(s.Title, sizeof s.Title, "定例会議その%02d 第二会議室にて", i);
+    s.Start = 700 + i * 100 % 1600;
+    s.End = s.Start + 45;
+    for (int k = 0; k < kItemKeyCount; ++k) std::snprintf(s.Keys[k], sizeof s.Keys[k], "キー%d%d", i, k);
+    std::strcpy(s.Body, Body(i).c_str());
+    s.Level = static_cast<uint8_t>(1 + i % 3);
+    s.Decided = static_cast<uint8_t>(i % 2);
+    TodoItem& t = todos[i];
+    std::memset(&t, 0, sizeof t);
+    std::snprintf(t.Title, sizeof t.Title, "やること%02d 書類の提出", i);
+    t.Time = 800 + i * 30 % 60 + i * 100 % 1200;
+    t.Due = 1231;
+    for (int k = 0; k < kItemKeyCount; ++k) std::snprintf(t.Keys[k], sizeof t.Keys[k], "用%d%d", i, k);
+    std::strcpy(t.Body, Body(i + 20).c_str());
+    t.Level = static_cast<uint8_t>(1 + (i + 1) % 3);
+    t.Done = static_cast<uint8_t>(i % 3 == 0);
+  }
+  day.ScheduleCount = kDayItemCount;
+  day.TodoCount = kDayItemCount;
+  return WriteDayFile(header, day, schedules, todos, StampTime{27, 1, 1, 0, 0, 0});
+}
+
+bool WriteFileWhole(const std::string& path, const std::vector<unsigned char>& bytes) {
+  HANDLE f = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  bool ok = ::WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
+  ::CloseHandle(f);
+  return ok;
+}
+
+// The floor: the library list's record and each file read whole, nothing more.
+void ReadPlain(const std::string& list, const std::vector<std::string>& files, std::vector<char>& buffer) {
+  HANDLE l = ::CreateFileA(list.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD got = 0;
+  ::ReadFile(l, buffer.data(), 2560, &got, nullptr);
+  ::CloseHandle(l);
+  for (const std::string& path : files) {
+    HANDLE f = ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD size = ::GetFileSize(f, nullptr);
+    if (buffer.size() < size) buffer.resize(size);
+    ::ReadFile(f, buffer.data(), size, &got, nullptr);
+    ::CloseHandle(f);
+  }
+}
+
+}  // namespace
+
+int main() {
+  if (::GetACP() != 932) {
+    std::fprintf(stderr, "the ANSI code page is %u, not 932: run under the ja_JP.UTF-8 locale\n", ::GetACP());
+    return 2;
+  }
+  QuietSeam seam;
+  SetSeam(&seam);
+  char temp[MAX_PATH];
+  ::GetTempPathA(sizeof temp, temp);
+  std::string dir = std::string(temp) + "yavmor-bench-" + std::to_string(::GetCurrentProcessId());
+  ::CreateDirectoryA(dir.c_str(), nullptr);
+  ::SHDeleteKeyA(HKEY_CURRENT_USER, "software\\KYV");
+  ::SetCurrentDirectoryA(dir.c_str());
+
+  auto app = std::make_unique<TYavmorApp>();
+  app->InitMainWindow();
+  app->GetMainWindow()->Create();
+  auto* window = static_cast<TYavmorWindow*>(static_cast<TFrameWindow*>(app->GetMainWindow())->GetClientWindow());
+  const std::string library = dir + "\\ＹＡＶのライブラリ";
+
+  // The selected month and the weeks around it, all full.
+  std::vector<std::string> monthFiles, weekFiles;
+  OverviewDay month[kMonthDaysMax];
+  int days = MonthViewDays(SelectedDate.tm_year, SelectedDate.tm_mon, MonthFirstWeekday, MonthLength, month);
+  auto write = [&](int32_t date, std::vector<std::string>* into) {
+    char stem[kDayFileStemSize];
+    OverviewDayFileStem(stem, date);
+    std::string path = library + "\\" + stem + ".mrd";
+    if (::GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES && !WriteFileWhole(path, FullDay(stem)))
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    into->push_back(path);
+  };
+  for (int d = 0; d < days; ++d) write(month[d].Date, &monthFiles);
+  for (int32_t date : WeekDates) write(date, &weekFiles);
+  const std::string list = dir + "\\MIRNLIBN32";
+  std::vector<char> buffer(1 << 20);
+
+  std::printf("views over a library of full days (16 schedule and 16 TO-DO items each), median of %d runs\n", kRuns);
+  std::printf("%-22s %10s %10s %7s\n", "view", "ms", "floor ms", "ratio");
+  const struct {
+    const char* Name;
+    uint8_t Mode;
+    const std::vector<std::string>* Files;
+  } views[] = {
+      {"week", kModeWeek, &weekFiles},
+      {"undecided week", kModeWeekUndecided, &weekFiles},
+      {"month", kModeMonth, &monthFiles},
+      {"month TO-DO", kModeMonthTodo, &monthFiles},
+      {"week TO-DO table", kModeWeekTodoTable, &weekFiles},
+  };
+  for (const auto& v : views) {
+    window->View.DisplayMode = v.Mode;
+    window->RegenerateLines();  // warm the file cache for both
+    Figures f = Medians([&] { window->RegenerateLines(); }, [&] { ReadPlain(list, *v.Files, buffer); });
+    std::printf("%-22s %10.3f %10.3f %7.2f\n", v.Name, f.Step, f.Floor, f.Step / f.Floor);
+  }
+  window->View.DisplayMode = kModeDay;
+  app.reset();
+  SetSeam(nullptr);
+  return 0;
+}
