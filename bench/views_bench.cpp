@@ -14,6 +14,7 @@
 
 #include "core/day_file_writer.h"
 #include "core/overview_view.h"
+#include "core/week_todo_table.h"
 #include "core/view_state.h"
 #include "dialogs/shared_dates.h"
 #include "sheet/yavmor_window.h"
@@ -165,17 +166,19 @@ int main() {
     char stem[kDayFileStemSize];
     OverviewDayFileStem(stem, date);
     std::string path = library + "\\" + stem + ".mrd";
-    if (::GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES && !WriteFileWhole(path, FullDay(stem)))
+    // Also over the empty file of the day the window loaded at start.
+    if (!WriteFileWhole(path, FullDay(stem)))
       std::fprintf(stderr, "cannot write %s\n", path.c_str());
     into->push_back(path);
   };
   for (int d = 0; d < days; ++d) write(month[d].Date, &monthFiles);
   for (int32_t date : WeekDates) write(date, &weekFiles);
+  window->ScheOpen();
   const std::string list = dir + "\\MIRNLIBN32";
   std::vector<char> buffer(1 << 20);
 
   std::printf("views over a library of full days (16 schedule and 16 TO-DO items each), median of %d runs\n", kRuns);
-  std::printf("%-22s %10s %10s %7s\n", "view", "ms", "floor ms", "ratio");
+  std::printf("%-22s %7s %10s %10s %7s\n", "view", "lines", "ms", "floor ms", "ratio");
   const struct {
     const char* Name;
     uint8_t Mode;
@@ -191,7 +194,9 @@ int main() {
     window->View.DisplayMode = v.Mode;
     window->RegenerateLines();  // warm the file cache for both
     Figures f = Medians([&] { window->RegenerateLines(); }, [&] { ReadPlain(list, *v.Files, buffer); });
-    std::printf("%-22s %10.3f %10.3f %7.2f\n", v.Name, f.Step, f.Floor, f.Step / f.Floor);
+    // The week TO-DO table is a table, not lines: its rows are counted instead.
+    int lines = v.Mode == kModeWeekTodoTable ? WeekTodoTableRows(window->GetWeekTodoTable()) : window->Lines().LastLine + 1;
+    std::printf("%-22s %7d %10.3f %10.3f %7.2f\n", v.Name, lines, f.Step, f.Floor, f.Step / f.Floor);
   }
   window->View.DisplayMode = kModeDay;
   app.reset();
