@@ -14,3 +14,17 @@ constexpr int BandX(int32_t hhmm) {
 constexpr int32_t BandTime(int x) {
   return (x - kBandLeft) / kBandHourWidth * 100 + ((x - kBandLeft) % kBandHourWidth) / 4 * 10;
 }
+
+// The hour and minute (whole ten minutes) of a click at x in the band; false left of
+// the band's start or right of its last hour, and then nothing is stored.
+constexpr bool BandClickTime(int x, int& hour, int& minute) {
+  if (x < kBandLeft) return false;
+  const int h = (x - kBandLeft) / kBandHourWidth;
+  if (h > 23) return false;
+  hour = h;
+  minute = (x - kBandLeft) % kBandHourWidth / 4 * 10;
+  return true;
+}
+
+// True for a client y inside the band's clickable rows.
+constexpr bool InBandRows(int y) { return y >= 5 && y <= 30; }

@@ -27,3 +27,26 @@ TEST(BandX, InverseReturnsEveryWholeTenMinutes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BandX, ClickTimeIsCheckedBeforeItIsGiven) {
+  struct Case {
+    int x;
+    bool valid;
+    int hour, minute;
+  } cases[] = {{10, true, 0, 0},   {33, true, 0, 50},   {34, true, 1, 0},  {585, true, 23, 50},
+               {586, false, 0, 0}, {9, false, 0, 0},    {-500, false, 0, 0}, {262, true, 10, 30}};
+  for (const Case& c : cases) {
+    int hour = -7, minute = -7;
+    EXPECT_EQ(BandClickTime(c.x, hour, minute), c.valid) << c.x;
+    EXPECT_EQ(hour, c.valid ? c.hour : -7) << c.x;
+    EXPECT_EQ(minute, c.valid ? c.minute : -7) << c.x;
+  }
+  EXPECT_FALSE(InBandRows(4));
+  EXPECT_TRUE(InBandRows(5));
+  EXPECT_TRUE(InBandRows(30));
+  EXPECT_FALSE(InBandRows(31));
+}
+
+}  // namespace
