@@ -143,13 +143,55 @@ TEST_F(HtmlExportTest, WeekExportReadsTheDayFilesOfTheCurrentLibrary) {
 
 TEST_F(HtmlExportTest, WeekExportWithoutALibraryLeavesAnEmptyFileAndSaysSo) {
   std::memcpy(WeekDates, kYearEndWeek, sizeof WeekDates);
-  const std::string path = out.File("week.htm");
-  driver.Then([&](HWND d) { AnswerFileDialog(d, path); });
-  WeekHtml exporter;
-  exporter.HtmlMake(nullptr);
-  EXPECT_TRUE(FileExists(path));
-  EXPECT_TRUE(ReadWholeFile(path).empty());
-  ASSERT_EQ(seam.Boxes.size(), 1u);
-  EXPECT_EQ(seam.Boxes[0].Text, "YAV(MIRN)ライブラリは未登録です。");
-  EXPECT_EQ(seam.Boxes[0].Caption, "通告");
+  LibraryRecord lib = MakeLibraryRecord(data.Path().c_str(), "lib");
+  const std::vector<unsigned char> oneRecord(reinterpret_cast<unsigned char*>(&lib),
+                                             reinterpret_cast<unsigned char*>(&lib) + sizeof lib);
+  // No list at all, and a current index past the list's end.
+  const struct {
+    bool List;
+    DWORD Index;
+  } cases[] = {{false, 0}, {true, 1}};
+  for (const auto& c : cases) {
+    if (c.List) {
+      ASSERT_TRUE(WriteWholeFile(data.File("MIRNLIBN32"), oneRecord));
+    }
+    ProductKey->WriteDword("D1_LIBNUM", c.Index);
+    seam.Boxes.clear();
+    const std::string path = out.File("week" + std::to_string(c.Index) + ".htm");
+    driver.Then([&](HWND d) { AnswerFileDialog(d, path); });
+    WeekHtml exporter;
+    exporter.HtmlMake(nullptr);
+    EXPECT_TRUE(FileExists(path)) << c.Index;
+    EXPECT_TRUE(ReadWholeFile(path).empty()) << c.Index;
+    ASSERT_EQ(seam.Boxes.size(), 1u) << c.Index;
+    EXPECT_EQ(seam.Boxes[0].Text, "YAV(MIRN)ライブラリは未登録です。");
+    EXPECT_EQ(seam.Boxes[0].Caption, "通告");
+  }
+}
+
+TEST_F(HtmlExportTest, SaveDialogStartsInTheKeptDirectory) {
+  std::memcpy(WeekDates, kYearEndWeek, sizeof WeekDates);
+  ::CreateDirectoryA(data.File("lib").c_str(), nullptr);
+  LibraryRecord lib = MakeLibraryRecord(data.Path().c_str(), "lib");
+  ASSERT_TRUE(WriteWholeFile(data.File("MIRNLIBN32"),
+                             std::vector<unsigned char>(reinterpret_cast<unsigned char*>(&lib),
+                                                        reinterpret_cast<unsigned char*>(&lib) + sizeof lib)));
+  TScratchDir kept("kept");
+  const struct {
+    const char* Value;
+    void (*Export)();
+  } cases[] = {
+      {"B4_DIR", [] { DateHtml().HtmlMake(nullptr); }},
+      {"B5_DIR", [] { WeekHtml().HtmlMake(nullptr); }},
+  };
+  for (const auto& c : cases) {
+    // The value names a file of the last export; its drive and directory are kept.
+    ProductKey->WriteString(c.Value, (kept.Path() + "\\").c_str());
+    // A bare name lands in the directory the dialog started in.
+    const std::string name = std::string(c.Value) + ".htm";
+    driver.Then([&](HWND d) { AnswerFileDialog(d, name); });
+    c.Export();
+    EXPECT_TRUE(FileExists(kept.File(name))) << c.Value;
+    EXPECT_EQ(RegString(c.Value), kept.Path() + "\\") << c.Value;
+  }
 }
