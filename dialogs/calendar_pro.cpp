@@ -1,18 +1,16 @@
 #include "dialogs/calendar_pro.h"
 
 #include <cstdio>
-#include <string>
 
+#include "dialogs/dialog_help.h"
 #include "dialogs/shared_dates.h"
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
 #include "shell/user_messages.h"
 #include "winkit/button.h"
-#include "winkit/seam.h"
 
 namespace {
 
-constexpr size_t kTextSize = 2560;  // a registry string
 constexpr size_t kDayFileNameSize = 256;
 constexpr const char* kHelpKeyword = "カレンダの説明";
 // Besides BN_KILLFOCUS (sent only by cell 1, the one with the notify style),
@@ -172,12 +170,7 @@ void CalendarPro::EvCellNotify(UINT id, UINT code) {
   if (id < IDC_CELL_LAST) TButton(this, static_cast<int>(id) + 1).Invalidate(true);
 }
 
-void CalendarPro::BNClicked_IDHELP() {
-  char dir[kTextSize];
-  ProductKey->ReadString("DIR", dir, sizeof dir);
-  std::string path = std::string(dir) + "\\yavmor.hlp";
-  Seam().WinHelp(Handle, path.c_str(), HELP_KEY, reinterpret_cast<ULONG_PTR>(kHelpKeyword));
-}
+void CalendarPro::BNClicked_IDHELP() { ShowDialogHelp(Handle, kHelpKeyword); }
 
 void CalendarPro::BNClicked_Switch() {
   // Not compared with the frame's real state: after the tray or an alarm showed

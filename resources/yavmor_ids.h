@@ -156,3 +156,4 @@
 #define IDC_INYU_FIELD_FIRST  7656  // field numbers: 7656..7683
 #define IDC_INYU_SELECT       7684
 #define IDC_INYU_HELP         7685
+#include "daytools_ids.h"

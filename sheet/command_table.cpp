@@ -27,7 +27,7 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
 
   // 予定
   EV_COMMAND(CM_TIMETABLEINPUT, CmTimetableInput),
-  // fixed timetable 4003
+  EV_COMMAND(CM_FIXEDSCHEDULE, CmFixedSchedule),
   EV_COMMAND(CM_DAILYSHEET, CmDailySheet),
   EV_COMMAND_ENABLE(CM_DAILYSHEET, CeDailySheet),
   EV_COMMAND(CM_WEEKSCHEDULE, CmWeekSchedule),
@@ -52,7 +52,9 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   // アドレス: address book 1102, import 1101
   EV_COMMAND(CM_ADDRESSBOOK, CmAddressBook),
 
-  // 環境: holidays 6005, Mirn 6001, sound 6002, font 6004, 90-minute timer 6011
+  // 環境
+  EV_COMMAND(CM_HOLIDAYS, CmHolidays),
+  // Mirn 6001, sound 6002, font 6004, 90-minute timer 6011
   EV_COMMAND(CM_TOGGLETOOLBAR, CmToggleToolbar),
   EV_COMMAND_ENABLE(CM_TOGGLETOOLBAR, CeToggleToolbar),
   EV_COMMAND(CM_TOGGLEFUNCTIONBAR, CmToggleFunctionBar),

@@ -85,6 +85,9 @@ class TYavmorWindow : public TWindow {
   void CmPrevDay();
   void CmTimetableInput();
   void CmHelpContents();
+  // The day tool dialogs.
+  void CmFixedSchedule();
+  void CmHolidays();
   void CmHomePage();
   // The view switches, each greyed while its mode is shown.
   void CmDailySheet();
