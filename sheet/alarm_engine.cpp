@@ -22,10 +22,6 @@
 #include "winkit/seam.h"
 #include "winkit/status_bar.h"
 
-namespace {
-constexpr UINT kTimerDragScroll = 1;
-}  // namespace
-
 LRESULT TYavmorWindow::EvTimer(WPARAM id, LPARAM) {
   DefaultProcessing();
   switch (id) {

@@ -19,8 +19,11 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   EV_COMMAND(CM_SHOWCALENDAR, CmShowCalendar),
   EV_COMMAND_ENABLE(CM_SHOWCALENDAR, CeShowCalendar),
 
-  // 編集: copy 24323, select all 24329, key search 2005, address look-up 2000,
-  // HTML of a day 2001, a week 2002, the TO-DO table 2003
+  // 編集: key search 2005, address look-up 2000
+  EV_COMMAND(CM_EDITCOPY, CmEditCopy),
+  EV_COMMAND_ENABLE(CM_EDITCOPY, CeEditCopy),
+  EV_COMMAND(CM_SELECTALL, CmSelectAll),
+  EV_COMMAND_ENABLE(CM_SELECTALL, CeSelectAll),
   EV_COMMAND(CM_DETAILTOHTML, CmDetailToHtml),
   EV_COMMAND(CM_SUMMARYTOHTML, CmSummaryToHtml),
   EV_COMMAND(CM_TODOTABLETOHTML, CmTodoTableToHtml),
@@ -79,6 +82,18 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   EV_MESSAGE(WM_PAINT, EvPaint),
   EV_MESSAGE(WM_GETMINMAXINFO, EvGetMinMaxInfo),
   EV_MESSAGE(WM_SIZE, EvSize),
+
+  // The mouse, the keys, the scroll bar and the caret on the sheet.
+  EV_MESSAGE(WM_LBUTTONDOWN, EvLButtonDown),
+  EV_MESSAGE(WM_MOUSEMOVE, EvMouseMove),
+  EV_MESSAGE(WM_LBUTTONUP, EvLButtonUp),
+  EV_MESSAGE(WM_LBUTTONDBLCLK, EvLButtonDblClk),
+  EV_MESSAGE(WM_RBUTTONDOWN, EvRButtonDown),
+  EV_MESSAGE(WM_VSCROLL, EvVScroll),
+  EV_MESSAGE(WM_KEYDOWN, EvKeyDown),
+  EV_MESSAGE(WM_SYSKEYDOWN, EvSysKeyDown),
+  EV_MESSAGE(WM_SETFOCUS, EvSetFocus),
+  EV_MESSAGE(WM_KILLFOCUS, EvKillFocus),
 
   // Messages of the calendar and the other windows.
   EV_MESSAGE(UM_DATECHANGED, EvDateChanged),

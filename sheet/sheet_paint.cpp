@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kPageFrameInset = 30;    // the page frame stops short of the right edge
 constexpr int kMaxTrackSize = 32000;   // lets the printout size the window to a page
+constexpr int32_t kLineEndX = 5120;    // right of every line: the hit test gives its end
 
 bool IsListView(uint8_t mode) {
   return mode == kModeWeek || mode == kModeWeekUndecided || mode == kModeMonth || mode == kModeMonthTodo;
@@ -151,13 +152,16 @@ void TYavmorWindow::DrawLines(TDC& dc, const RECT& rect, bool screen) {
     case kPaintLastLine:
       DrawLineWithSelection(dc, s, View.LastVisibleLine);
       break;
+    case kPaintSelection:
+      if (last >= 0)
+        SelectionPainter.DrawSelection(Selection, View, last,
+                                       [&](int32_t line) { DrawLineWithSelection(dc, s, line); });
+      break;
     default:
-      // The changed part of a selection is drawn by the selection painter.
       break;
   }
 
-  const uint8_t phase = Selection.SelectionPhase;
-  const bool dragging = phase == 1 || phase == 2;
+  const bool dragging = Selection.Dragging();
   if (View.ExtraLineRequest == kExtraNewFirstLine) {
     if (!dragging || View.FirstVisibleLine > 0) {
       if (dragging) {
@@ -171,6 +175,8 @@ void TYavmorWindow::DrawLines(TDC& dc, const RECT& rect, bool screen) {
         Selection.SelAnchorPos.Line > Selection.SelEndPos.Line && Selection.SelAnchorPos.Line != View.LastVisibleLine;
     TextWriter.DrawLine(dc, s, View.LastVisibleLine, backwards ? kColourSelected : kColourPlain);
   }
+  // The caret stays where the button left it until the drag ends.
+  if (screen && !dragging) PlaceCaret();
 }
 
 void TYavmorWindow::DrawLineWithSelection(TDC& dc, const SheetText& s, int32_t line) {
@@ -185,17 +191,18 @@ void TYavmorWindow::DrawLineWithSelection(TDC& dc, const SheetText& s, int32_t l
   bool forward = e.Line > a.Line || (e.Line == a.Line && e.Column > a.Column);
   const TextPosition& sPos = forward ? a : e;
   const TextPosition& tPos = forward ? e : a;
-  const POINT& sPt = forward ? Selection.SelAnchorPoint : Selection.SelEndPoint;
-  const POINT& tPt = forward ? Selection.SelEndPoint : Selection.SelAnchorPoint;
+  const SheetPoint& sPt = forward ? Selection.SelAnchorPoint : Selection.SelEndPoint;
+  const SheetPoint& tPt = forward ? Selection.SelEndPoint : Selection.SelAnchorPoint;
   if (line == sPos.Line && line == tPos.Line) {
     TextWriter.DrawLine(dc, s, line, code);
     TextWriter.DrawLineSegment(dc, s, line, kColourSelected, sPt.x, tPt.x, sPos.Column, tPos.Column);
   } else if (line == sPos.Line) {
-    // To the end of the line.
-    int endColumn = Lines().Length(line);
-    int endX = dc.GetTextExtent(Lines().Text(line), endColumn).cx;
+    // To the end of the line, found as the hit test finds it.
+    SheetPoint end{kLineEndX, sPt.y};
+    TextPosition endPos{};
+    Snap(end, endPos);
     TextWriter.DrawLine(dc, s, line, code);
-    TextWriter.DrawLineSegment(dc, s, line, kColourSelected, sPt.x, endX, sPos.Column, endColumn);
+    TextWriter.DrawLineSegment(dc, s, line, kColourSelected, sPt.x, end.x, sPos.Column, endPos.Column);
   } else if (line > sPos.Line && line < tPos.Line) {
     TextWriter.DrawLine(dc, s, line, kColourSelected);
   } else if (line == tPos.Line) {

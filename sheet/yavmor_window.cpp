@@ -36,6 +36,7 @@ TYavmorWindow::TYavmorWindow(TWindow* parent, const char* title) : TWindow(paren
   AdvanceMinutes = AdvanceAlarmOn == 1 ? static_cast<int32_t>(ProductKey->ReadDword("F3_SLD")) : 0;
   TheSettings->TextColor = ProductKey->ReadColour("COLORCHRR", "COLORCHRG", "COLORCHRB");
   TheSettings->SelectColor = ProductKey->ReadColour("COLORSLTR", "COLORSLTG", "COLORSLTB");
+  BuildSheetMenu();
 }
 
 TYavmorWindow::~TYavmorWindow() {

@@ -16,8 +16,15 @@
 #include "core/overview_view.h"
 #include "core/week_todo_table.h"
 #include "core/view_state.h"
-#include "sheet/sheet_selection.h"
+#include "core/clip_position.h"
+#include "core/sheet_layout.h"
+#include "core/sheet_selection.h"
+#include "sheet/caret_position2.h"
+#include "sheet/clip_copy.h"
+#include "sheet/clip_draw2.h"
+#include "sheet/text_scroll.h"
 #include "sheet/textwrite2.h"
+#include "winkit/popup_menu.h"
 #include "winkit/window.h"
 
 class AlarmWindow;
@@ -73,6 +80,29 @@ class TYavmorWindow : public TWindow {
   SheetSelection Selection{};
   uint8_t PrintingPage = 0;  // 1 while a page is drawn
 
+  // The mouse on the sheet: a click into the time band, or a selection by dragging;
+  // the scroll bar; the caret while the window has the focus.
+  LRESULT EvLButtonDown(WPARAM, LPARAM);
+  LRESULT EvMouseMove(WPARAM, LPARAM);
+  LRESULT EvLButtonUp(WPARAM, LPARAM);
+  LRESULT EvVScroll(WPARAM, LPARAM);
+  LRESULT EvSetFocus(WPARAM, LPARAM);
+  LRESULT EvKillFocus(WPARAM, LPARAM);
+  // Paging and function keys, F10, the popup menu and the double click.
+  LRESULT EvKeyDown(WPARAM, LPARAM);
+  LRESULT EvSysKeyDown(WPARAM, LPARAM);
+  LRESULT EvRButtonDown(WPARAM, LPARAM);
+  LRESULT EvLButtonDblClk(WPARAM, LPARAM);
+  // Copy of the selection and select all, with their enablers.
+  void CmEditCopy();
+  void CeEditCopy(TCommandEnabler& ce);
+  void CmSelectAll();
+  void CeSelectAll(TCommandEnabler& ce);
+  // The sheet's popup menu.
+  HMENU GetSheetMenu() const { return SheetMenu ? SheetMenu->GetHandle() : nullptr; }
+  // The text area, its rows and the client area, as the last size left them.
+  const SheetLayout& GetLayout() const { return Layout; }
+
   LRESULT EvDateChanged(WPARAM, LPARAM);
   LRESULT EvCalendarClosed(WPARAM, LPARAM);
   LRESULT EvSaveOrReopen(WPARAM, LPARAM);
@@ -112,6 +142,7 @@ class TYavmorWindow : public TWindow {
 
   // The timers: the clock (2), the alarms (3) and the selection's scrolling (1).
   LRESULT EvTimer(WPARAM id, LPARAM);
+  static constexpr UINT kTimerDragScroll = 1;
   static constexpr UINT kTimerClock = 2;
   static constexpr UINT kTimerAlarm = 3;
   // Five beeps a second apart.
@@ -187,8 +218,36 @@ class TYavmorWindow : public TWindow {
   // client area's.
   int RightEnd(bool print, const RECT& rect) const;
 
+  // The sheet's geometry with the character cell of the settings.
+  SheetLayout& Geometry();
+  static RECT RectOf(const SheetRect& r);
+  // Paints the text area at once, after storing the two requests.
+  void RepaintText(uint8_t paintRequest, uint8_t extraLineRequest);
+  // Snaps a sheet point to the character under it, measured in the screen font.
+  void Snap(SheetPoint& pt, TextPosition& pos);
+  // Moves the caret, the scroll bar and the composition window to the caret point.
+  void PlaceCaret();
+  void BandClick(int x);
+  void BeginSelection(int x, int y);
+  void ExtendSelection();
+  void EndSelection(int x, int y);
+  void OpenDayViewItem(int y);
+  void OpenTableTodo(int x, int y);
+  // The loaded day holds an item: select all has something to select.
+  bool HasItems() const;
+  void BuildSheetMenu();
+
   CalendarPro* Calendar = nullptr;
   Textwrite2 TextWriter;
+  SheetLayout Layout;
+  Clipposition HitTester;
+  ClipDraw2 SelectionPainter;
+  Caretposition2 CaretPlacer;
+  TextScroll Scroller;
+  ClipCopy Copier;
+  std::unique_ptr<TPopupMenu> SheetMenu;
+  uint8_t ThumbTracking = 0;  // 1 while a thumb-track scroll is handled
+  uint8_t KeyDownBusy = 0;    // 1 while a key-down is handled
   std::unique_ptr<LineBuffer> Buffer = std::make_unique<LineBuffer>();
   uint8_t AdvanceAlarmOn = 0;
   int32_t AdvanceMinutes = 0;

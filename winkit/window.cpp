@@ -128,6 +128,9 @@ LRESULT TWindow::WindowProc(UINT msg, WPARAM w, LPARAM l) {
   }
   TEventInfo ev(TEventInfo::Message, msg, w, l);
   if (const TResponseEntry* e = Find(ev)) return Dispatch(e, ev);
+  // A popup menu that a child window tracks gets its enablers where the menu bar
+  // gets them.
+  if (msg == WM_INITMENUPOPUP && Parent && Parent->Handle) return ::SendMessageA(Parent->Handle, msg, w, l);
   return DefaultFor(msg, w, l);
 }
 

@@ -53,7 +53,7 @@ TEST(CommandMenu, PopupsHoldTheirCommandsInOrder) {
 // Commands whose dialog, exporter or bar is not part of the program yet: the
 // enabler rule greys them. Take a command out of this list when it is connected.
 const UINT kNotConnectedYet[] = {
-    CM_PRINTPREVIEW, CM_PRINT, CM_PRINTSETUP,  CM_EDITCOPY,     CM_SELECTALL,         CM_KEYSEARCH,
+    CM_PRINTPREVIEW, CM_PRINT, CM_PRINTSETUP, CM_KEYSEARCH,
     CM_LOOKUPADDRESS,
     CM_TODOLIST, CM_PERIODICALARMS, CM_LIBRARYLIST, CM_JUMPTOTIME,
     CM_IMPORTADDRESSES, CM_STARTMIRN, CM_ALARMSOUND, CM_SCREENFONT, CM_NINETYMINUTETIMER,

@@ -1,0 +1,396 @@
+// Working on the running sheet: selecting with the mouse and copying to the
+// clipboard, select all, the click into the time band, the double click on an item,
+// the paging and function keys, the drag timer's scrolling and the popup menu.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/band_x.h"
+#include "core/line_buffer.h"
+#include "dialog_script.h"
+#include "dialogs/shared_dates.h"
+#include "main_window_fixture.h"
+#include "resources/yavmor_ids.h"
+#include "sheet/loaded_day.h"
+#include "shell/regist_work.h"
+#include "shell/settings_record.h"
+#include "shell/shared_records.h"
+
+namespace {
+
+constexpr const char* kSceCaption = "時間割り入力";
+constexpr const char* kTodoCaption = "ＴＯＤＯ入力";
+
+// Runs the message loop for about ms milliseconds, timers included.
+void PumpFor(DWORD ms) {
+  const DWORD end = ::GetTickCount() + ms;
+  MSG msg;
+  while (static_cast<LONG>(end - ::GetTickCount()) > 0) {
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageA(&msg);
+    }
+    ::Sleep(5);
+  }
+}
+
+void WriteProductDword(const char* name, DWORD value) {
+  HKEY key;
+  ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, kProductKeyPath, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                              nullptr),
+            ERROR_SUCCESS);
+  ::RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+  ::RegCloseKey(key);
+}
+
+std::string ClipboardText() {
+  std::string text;
+  if (!::OpenClipboard(nullptr)) return "<not open>";
+  if (HANDLE data = ::GetClipboardData(CF_TEXT)) {
+    if (const char* p = static_cast<const char*>(::GlobalLock(data))) {
+      text = p;
+      ::GlobalUnlock(data);
+    }
+  } else {
+    text = "<none>";
+  }
+  ::CloseClipboard();
+  return text;
+}
+
+class SheetInteractionTest : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    FirstRun();
+  }
+  void StartEmpty() {
+    Start();
+    std::memset(DaySchedules, 0, sizeof DaySchedules);
+    std::memset(DayTodos, 0, sizeof DayTodos);
+    TheDayRecord->ScheduleCount = 0;
+    TheDayRecord->TodoCount = 0;
+  }
+  void AddSchedule(int start, int end, const char* title) {
+    ScheduleItem& item = DaySchedules[TheDayRecord->ScheduleCount++];
+    item.Start = start;
+    item.End = end;
+    item.Level = 1;
+    std::strcpy(item.Title, title);
+    std::strcpy(item.Keys[0], "仕事");
+    std::strcpy(item.Body, "本文の一行目");
+  }
+  void AddTodo(int time, const char* title) {
+    TodoItem& todo = DayTodos[TheDayRecord->TodoCount++];
+    todo.Time = time;
+    todo.Level = 2;
+    std::strcpy(todo.Title, title);
+  }
+  // Rebuilds the lines from the items in memory, as a repaint does.
+  void Repaint() {
+    Window()->Invalidate(true);
+    ::UpdateWindow(Hwnd());
+    Pump();
+  }
+  HWND Hwnd() { return Window()->GetHandle(); }
+  int Cy() const { return TheSettings->CharCell.cy; }
+  int ColumnWidth() const { return TheSettings->CharCell.cx / 2; }
+  // The client point of a column of a visible line.
+  POINT At(int column, int line) {
+    return POINT{10 + column * ColumnWidth() + 1, 40 + (line - Window()->View.FirstVisibleLine) * Cy() + Cy() / 2};
+  }
+  static LPARAM Pack(POINT p) { return MAKELPARAM(p.x, p.y); }
+  void PointerAt(POINT client) {
+    ::ClientToScreen(Hwnd(), &client);
+    ::SetCursorPos(client.x, client.y);
+  }
+  void Drag(POINT from, POINT to) {
+    PointerAt(from);
+    ::SendMessageA(Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, Pack(from));
+    PointerAt(to);
+    ::SendMessageA(Hwnd(), WM_MOUSEMOVE, MK_LBUTTON, Pack(to));
+    ::SendMessageA(Hwnd(), WM_LBUTTONUP, 0, Pack(to));
+    Pump();
+  }
+  void Click(POINT at) { Drag(at, at); }
+  std::string Line(int i) { return Window()->Lines().Text(i); }
+  // The state of an item of the sheet's popup menu after the enablers ran.
+  bool PopupGreyed(UINT id) {
+    HMENU menu = Window()->GetSheetMenu();
+    ::SendMessageA(Hwnd(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+    return (::GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0;
+  }
+};
+
+TEST_F(SheetInteractionTest, DragOverThreeLinesCopiesExactlyThoseBytes) {
+  StartEmpty();
+  AddSchedule(900, 1030, "朝の打合せ");
+  AddSchedule(1300, 1500, "午後の作業");
+  Repaint();
+  ASSERT_GE(Window()->Lines().LastLine, 9);
+  EXPECT_TRUE(Greyed(CM_EDITCOPY));
+
+  Drag(At(4, 0), At(4, 2));
+  const SheetSelection& sel = Window()->Selection;
+  EXPECT_EQ(sel.SelectionPhase, kSelectionFinished);
+  EXPECT_EQ(sel.SelectionShown, 1);
+  EXPECT_EQ(sel.SelAnchorPos, (TextPosition{4, 0}));
+  EXPECT_EQ(sel.SelEndPos, (TextPosition{4, 2}));
+  EXPECT_EQ(sel.CaretPos, sel.SelEndPos);
+  EXPECT_FALSE(Greyed(CM_EDITCOPY));
+  EXPECT_FALSE(PopupGreyed(CM_EDITCOPY));
+
+  Command(CM_EDITCOPY);
+  EXPECT_EQ(ClipboardText(), Line(0).substr(4) + "\r\n" + Line(1) + "\r\n" + Line(2).substr(0, 4));
+  EXPECT_TRUE(seam.Boxes.empty());
+  // The copy drops the selection: copy is greyed, and a copy by key says so.
+  EXPECT_EQ(sel.SelectionShown, 0);
+  EXPECT_TRUE(Greyed(CM_EDITCOPY));
+  Command(CM_EDITCOPY);
+  ASSERT_EQ(seam.Boxes.size(), 1u);
+  EXPECT_EQ(seam.Boxes[0].Text, "選択領域がありません");
+  EXPECT_EQ(seam.Boxes[0].Caption, "通告");
+}
+
+TEST_F(SheetInteractionTest, UpwardDragCopiesTheSameTextAndAClickSelectsNothing) {
+  StartEmpty();
+  AddSchedule(900, 1030, "朝の打合せ");
+  AddSchedule(1300, 1500, "午後の作業");
+  Repaint();
+  Drag(At(4, 2), At(4, 0));
+  Command(CM_EDITCOPY);
+  EXPECT_EQ(ClipboardText(), Line(0).substr(4) + "\r\n" + Line(1) + "\r\n" + Line(2).substr(0, 4));
+
+  Click(At(2, 2));
+  EXPECT_EQ(Window()->Selection.SelectionPhase, kSelectionNone);
+  EXPECT_EQ(Window()->Selection.SelectionShown, 0);
+  EXPECT_EQ(Window()->Selection.CaretPos, (TextPosition{2, 2}));
+  EXPECT_TRUE(Greyed(CM_EDITCOPY));
+}
+
+TEST_F(SheetInteractionTest, SelectAllCopiesTheWholeViewWithoutALastLineEnd) {
+  StartEmpty();
+  // Select all on an empty day does nothing, also when it arrives by key.
+  EXPECT_TRUE(Greyed(CM_SELECTALL));
+  EXPECT_TRUE(PopupGreyed(CM_SELECTALL));
+  Command(CM_SELECTALL);
+  EXPECT_EQ(Window()->Selection.SelectionShown, 0);
+
+  AddSchedule(900, 1030, "朝の打合せ");
+  AddTodo(1415, "報告書");
+  Repaint();
+  EXPECT_FALSE(Greyed(CM_SELECTALL));
+  Command(CM_SELECTALL);
+  EXPECT_EQ(Window()->Selection.SelectionShown, 1);
+  Command(CM_EDITCOPY);
+  std::string all;
+  for (int i = 0; i <= Window()->Lines().LastLine; ++i) all += Line(i) + (i < Window()->Lines().LastLine ? "\r\n" : "");
+  EXPECT_EQ(ClipboardText(), all);
+  // Unicode readers see the Japanese text.
+  ASSERT_TRUE(::OpenClipboard(nullptr));
+  HANDLE wide = ::GetClipboardData(CF_UNICODETEXT);
+  ASSERT_NE(wide, nullptr);
+  EXPECT_NE(std::wstring(static_cast<const wchar_t*>(::GlobalLock(wide))).find(L"報告書"), std::wstring::npos);
+  ::GlobalUnlock(wide);
+  ::CloseClipboard();
+}
+
+TEST_F(SheetInteractionTest, BandClickOpensTheEntryDialogAtThatTime) {
+  StartEmpty();
+  std::string hour, minute;
+  {
+    TDialogScript script(kSceCaption, [&](HWND d) {
+      hour = TDialogScript::Text(d, IDC_SCE_STARTHOUR);
+      minute = TDialogScript::Text(d, IDC_SCE_STARTMINUTE);
+      TDialogScript::Click(d, IDCANCEL);
+    });
+    ::SendMessageA(Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(BandX(1030), 10));
+    EXPECT_TRUE(script.Ran);
+  }
+  EXPECT_EQ(hour, "10");
+  EXPECT_EQ(minute, "30");
+  EXPECT_EQ(SelectedDate.tm_hour, 10);
+  EXPECT_EQ(SelectedDate.tm_min, 30);
+  ::SendMessageA(Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(BandX(1030), 10));
+
+  // Left of the band or past its last hour: nothing opens and the time stays.
+  for (int x : {9, BandX(2400)}) {
+    TDialogScript script(kSceCaption, [](HWND d) { TDialogScript::Click(d, IDCANCEL); });
+    ::SendMessageA(Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 10));
+    ::SendMessageA(Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(x, 10));
+    PumpFor(50);
+    EXPECT_FALSE(script.Ran) << x;
+    EXPECT_EQ(SelectedDate.tm_hour, 10);
+    EXPECT_EQ(SelectedDate.tm_min, 30);
+  }
+}
+
+TEST_F(SheetInteractionTest, DoubleClickOpensTheItemUnderTheCaret) {
+  StartEmpty();
+  AddSchedule(1059, 1130, "朝の打合せ");
+  AddSchedule(1300, 1500, "午後の作業");
+  AddTodo(1415, "報告書");
+  Repaint();
+  std::string hour, minute, title;
+  {
+    TDialogScript script(kTodoCaption, [&](HWND d) {
+      hour = TDialogScript::Text(d, IDC_TODO_HOUR);
+      minute = TDialogScript::Text(d, IDC_TODO_MINUTE);
+      title = TDialogScript::Text(d, IDC_TODO_TITLE);
+      TDialogScript::Click(d, IDCANCEL);
+    });
+    Click(At(0, 12));
+    ::SendMessageA(Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, Pack(At(0, 12)));
+    EXPECT_TRUE(script.Ran);
+  }
+  EXPECT_EQ(hour, "14");
+  EXPECT_EQ(minute, "15");
+  EXPECT_EQ(title, "報告書");
+  EXPECT_EQ(TheDayRecord->TodoCursor, 0);
+
+  // The first item from its second line: its start plus one minute.
+  {
+    TDialogScript script(kSceCaption, [](HWND d) { TDialogScript::Click(d, IDCANCEL); });
+    Click(At(0, 1));
+    ::SendMessageA(Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, Pack(At(0, 1)));
+    EXPECT_TRUE(script.Ran);
+  }
+  EXPECT_EQ(SelectedDate.tm_hour, 10);
+  EXPECT_EQ(SelectedDate.tm_min, 60);
+
+  // The sheet's first line and below the last line open nothing.
+  for (int line : {0, 15}) {
+    TDialogScript sce(kSceCaption, [](HWND d) { TDialogScript::Click(d, IDCANCEL); });
+    Click(At(0, line));
+    ::SendMessageA(Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, Pack(At(0, line)));
+    PumpFor(50);
+    EXPECT_FALSE(sce.Ran) << line;
+  }
+}
+
+TEST_F(SheetInteractionTest, ChangedTodoIsWrittenAndReadBack) {
+  StartEmpty();
+  AddTodo(1415, "報告書");
+  Repaint();
+  {
+    TDialogScript script(kTodoCaption, [](HWND d) {
+      ::SetDlgItemTextA(d, IDC_TODO_TITLE, "報告書の清書");
+      TDialogScript::Click(d, IDOK);
+    });
+    Click(At(0, 1));
+    ::SendMessageA(Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, Pack(At(0, 1)));
+    EXPECT_TRUE(script.Ran);
+  }
+  ReadClock();
+  std::vector<unsigned char> bytes = ReadWholeFile(DayPath(SelectedDate.tm_year, SelectedDate.tm_mon + 1,
+                                                           SelectedDate.tm_mday));
+  EXPECT_NE(std::string(bytes.begin(), bytes.end()).find("報告書の清書"), std::string::npos);
+  EXPECT_STREQ(DayTodos[0].Title, "報告書の清書");
+}
+
+TEST_F(SheetInteractionTest, PagingKeysAndTheScrollBarMoveTheSheet) {
+  StartEmpty();
+  for (int i = 0; i < 6; ++i) AddSchedule(800 + i * 100, 830 + i * 100, "定例");
+  // Five whole rows.
+  ::MoveWindow(Hwnd(), 0, 0, 500, 40 + 5 * Cy() + 3, TRUE);
+  Repaint();
+  ASSERT_EQ(Window()->View.LinesPerPage, 5);
+  ASSERT_EQ(Window()->Lines().LastLine, 29);
+  struct Step {
+    UINT msg;
+    WPARAM key;
+    int first;
+  } steps[] = {
+      {WM_KEYDOWN, VK_NEXT, 5}, {WM_KEYDOWN, VK_DOWN, 10},  {WM_KEYDOWN, VK_PRIOR, 5},
+      {WM_KEYDOWN, VK_UP, 0},   {WM_KEYDOWN, VK_UP, 0},     {WM_VSCROLL, SB_LINEDOWN, 1},
+      {WM_VSCROLL, SB_LINEUP, 0}, {WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 22), 22},
+      {WM_VSCROLL, SB_PAGEDOWN, 27},  {WM_VSCROLL, SB_PAGEDOWN, 27},  // less than a page below: stays
+      {WM_VSCROLL, SB_LINEDOWN, 27},  // the last line is visible
+  };
+  for (const Step& s : steps) {
+    ::PostMessageA(Hwnd(), s.msg, s.key, 0);
+    Pump();
+    EXPECT_EQ(Window()->View.FirstVisibleLine, s.first) << s.msg << " " << s.key;
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    ::GetScrollInfo(Hwnd(), SB_VERT, &info);
+    // The bar's thumb stops where the last page begins.
+    EXPECT_EQ(info.nPos, std::min(s.first, 25));
+    EXPECT_EQ(info.nMax, 29);
+    EXPECT_EQ(info.nPage, 5u);
+    // The caret stays on a visible line.
+    EXPECT_GE(Window()->Selection.CaretPos.Line, Window()->View.FirstVisibleLine);
+    EXPECT_LE(Window()->Selection.CaretPos.Line, Window()->View.LastVisibleLine);
+  }
+}
+
+TEST_F(SheetInteractionTest, DraggingBelowTheRowsScrollsByTheTimer) {
+  StartEmpty();
+  for (int i = 0; i < 4; ++i) AddSchedule(800 + i * 100, 830 + i * 100, "定例");
+  ::MoveWindow(Hwnd(), 0, 0, 500, 40 + 5 * Cy(), TRUE);
+  Repaint();
+  POINT from = At(0, 1);
+  PointerAt(from);
+  ::SendMessageA(Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, Pack(from));
+  PointerAt(POINT{100, 40 + 5 * Cy() + 30});
+  PumpFor(1500);
+  // One line a tick until the last line is visible.
+  EXPECT_EQ(Window()->View.LastVisibleLine, Window()->Lines().LastLine);
+  EXPECT_EQ(Window()->Selection.SelEndPos.Line, Window()->Lines().LastLine);
+  // And back up past the top.
+  PointerAt(POINT{100, 10});
+  PumpFor(2000);
+  EXPECT_EQ(Window()->View.FirstVisibleLine, 0);
+  ::SendMessageA(Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(100, 10));
+  Pump();
+  EXPECT_EQ(Window()->Selection.SelectionPhase, kSelectionFinished);
+  EXPECT_EQ(Window()->Selection.SelEndPos, (TextPosition{0, 0}));
+}
+
+TEST_F(SheetInteractionTest, FunctionKeysPostTheCommandsBoundInTheRegistry) {
+  WriteProductDword("F4_B5", CM_TODOTABLE);
+  WriteProductDword("F4_B6", 0);
+  WriteProductDword("F4_B10", CM_DAILYSHEET);
+  StartEmpty();
+  ::SendMessageA(Hwnd(), WM_KEYDOWN, VK_F6, 0);  // unbound
+  Pump();
+  EXPECT_EQ(Window()->View.DisplayMode, kModeDay);
+  ::SendMessageA(Hwnd(), WM_KEYDOWN, VK_F5, 0);
+  Pump();
+  EXPECT_EQ(Window()->View.DisplayMode, kModeWeekTodoTable);
+  // F10 counts only as a system key.
+  ::SendMessageA(Hwnd(), WM_KEYDOWN, VK_F10, 0);
+  Pump();
+  EXPECT_EQ(Window()->View.DisplayMode, kModeWeekTodoTable);
+  ::SendMessageA(Hwnd(), WM_SYSKEYDOWN, VK_F10, 0);
+  Pump();
+  EXPECT_EQ(Window()->View.DisplayMode, kModeDay);
+}
+
+TEST_F(SheetInteractionTest, PopupMenuItemsFollowTheEnablers) {
+  StartEmpty();
+  HMENU menu = Window()->GetSheetMenu();
+  ASSERT_NE(menu, nullptr);
+  const UINT order[] = {CM_EDITCOPY, CM_SELECTALL, 0, CM_TODOINPUT, CM_TODOTABLE, CM_TODOLIST,
+                        0,           CM_STOPMEDIA, 0, CM_EXIT};
+  ASSERT_EQ(::GetMenuItemCount(menu), 10);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(::GetMenuItemID(menu, i), order[i]) << i;
+  char text[64] = "";
+  ::GetMenuStringA(menu, CM_SELECTALL, text, sizeof text, MF_BYCOMMAND);
+  EXPECT_STREQ(text, "全部選択");
+
+  EXPECT_TRUE(PopupGreyed(CM_EDITCOPY));
+  EXPECT_TRUE(PopupGreyed(CM_SELECTALL));
+  EXPECT_FALSE(PopupGreyed(CM_TODOTABLE));
+  EXPECT_FALSE(PopupGreyed(CM_TODOINPUT));
+  EXPECT_FALSE(PopupGreyed(CM_EXIT));
+  Command(CM_TODOTABLE);
+  EXPECT_TRUE(PopupGreyed(CM_TODOTABLE));
+}
+
+}  // namespace
