@@ -31,7 +31,6 @@ bool IsLineView(uint8_t mode) { return mode == kModeDay || IsListView(mode); }
 }  // namespace
 
 void TYavmorWindow::Paint(TDC& dc, bool, RECT& rect) {
-  TPen white(RGB(255, 255, 255));
   TBrush whiteBrush = TBrush::Stock(WHITE_BRUSH);
   TSelection brush(dc, whiteBrush);
   View.ColumnOffset = 0;
