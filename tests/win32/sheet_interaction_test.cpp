@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -25,17 +26,23 @@ namespace {
 constexpr const char* kSceCaption = "時間割り入力";
 constexpr const char* kTodoCaption = "ＴＯＤＯ入力";
 
-// Runs the message loop for about ms milliseconds, timers included.
-void PumpFor(DWORD ms) {
+// Runs the message loop until done() holds, for at most ms milliseconds.
+template <typename F>
+void PumpUntil(F done, DWORD ms) {
   const DWORD end = ::GetTickCount() + ms;
   MSG msg;
-  while (static_cast<LONG>(end - ::GetTickCount()) > 0) {
+  while (!done() && static_cast<LONG>(end - ::GetTickCount()) > 0) {
     while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
       ::TranslateMessage(&msg);
       ::DispatchMessageA(&msg);
     }
     ::Sleep(5);
   }
+}
+
+// Runs the message loop for about ms milliseconds, timers included.
+void PumpFor(DWORD ms) {
+  PumpUntil([] { return false; }, ms);
 }
 
 void WriteProductDword(const char* name, DWORD value) {
@@ -292,6 +299,51 @@ TEST_F(SheetInteractionTest, ChangedTodoIsWrittenAndReadBack) {
   EXPECT_STREQ(DayTodos[0].Title, "報告書の清書");
 }
 
+TEST_F(SheetInteractionTest, DoubleClickInTheTodoTableOpensTheTodoOfTheCell) {
+  StartEmpty();
+  AddTodo(930, "週報の提出");
+  Window()->ScheClose();
+  Command(CM_TODOTABLE);
+  const int day = SelectedDate.tm_wday;
+  const int saved = SelectedDate.tm_mday;
+  ASSERT_STREQ(Window()->GetWeekTodoTable().Days[day].Levels[1].Titles[0], "週報の提出");
+  // Every day of an otherwise empty week has one row: the selected day's is row day.
+  const int cx = TheSettings->CharCell.cx;
+  const POINT cell{20 * cx, 65 + (Cy() + 2) * day + 2};
+  std::string month, dayText, hour, minute, title;
+  {
+    TDialogScript script(kTodoCaption, [&](HWND d) {
+      month = TDialogScript::Text(d, IDC_TODO_MONTH);
+      dayText = TDialogScript::Text(d, IDC_TODO_DAY);
+      hour = TDialogScript::Text(d, IDC_TODO_HOUR);
+      minute = TDialogScript::Text(d, IDC_TODO_MINUTE);
+      title = TDialogScript::Text(d, IDC_TODO_TITLE);
+      TDialogScript::Click(d, IDCANCEL);
+    });
+    ::SendMessageA(Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, Pack(cell));
+    EXPECT_TRUE(script.Ran);
+  }
+  char expected[8];
+  std::snprintf(expected, sizeof expected, "%02d", SelectedDate.tm_mon + 1);
+  EXPECT_EQ(month, expected);
+  std::snprintf(expected, sizeof expected, "%02d", saved);
+  EXPECT_EQ(dayText, expected);
+  EXPECT_EQ(hour, "09");
+  EXPECT_EQ(minute, "30");
+  EXPECT_EQ(title, "週報の提出");
+  EXPECT_EQ(SelectedDate.tm_mday, saved);
+
+  // An empty cell opens nothing and leaves the day as it was.
+  {
+    TDialogScript script(kTodoCaption, [](HWND d) { TDialogScript::Click(d, IDCANCEL); });
+    ::SendMessageA(Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, Pack(POINT{30 * cx, cell.y}));
+    PumpFor(50);
+    EXPECT_FALSE(script.Ran);
+  }
+  EXPECT_EQ(SelectedDate.tm_mday, saved);
+  EXPECT_EQ(TheDayRecord->TodoCount, 1);
+}
+
 TEST_F(SheetInteractionTest, PagingKeysAndTheScrollBarMoveTheSheet) {
   StartEmpty();
   for (int i = 0; i < 6; ++i) AddSchedule(800 + i * 100, 830 + i * 100, "定例");
@@ -338,13 +390,17 @@ TEST_F(SheetInteractionTest, DraggingBelowTheRowsScrollsByTheTimer) {
   PointerAt(from);
   ::SendMessageA(Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, Pack(from));
   PointerAt(POINT{100, 40 + 5 * Cy() + 30});
-  PumpFor(1500);
+  const int32_t last = Window()->Lines().LastLine;
+  PumpUntil([&] { return Window()->View.LastVisibleLine == last; }, 10000);
+  const int32_t firstAtTheEnd = Window()->View.FirstVisibleLine;
+  PumpFor(200);
+  EXPECT_EQ(Window()->View.FirstVisibleLine, firstAtTheEnd) << "no scrolling past the last line";
   // One line a tick until the last line is visible.
   EXPECT_EQ(Window()->View.LastVisibleLine, Window()->Lines().LastLine);
   EXPECT_EQ(Window()->Selection.SelEndPos.Line, Window()->Lines().LastLine);
   // And back up past the top.
   PointerAt(POINT{100, 10});
-  PumpFor(2000);
+  PumpUntil([&] { return Window()->View.FirstVisibleLine == 0; }, 10000);
   EXPECT_EQ(Window()->View.FirstVisibleLine, 0);
   ::SendMessageA(Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(100, 10));
   Pump();
