@@ -20,14 +20,14 @@ void TSpin::SetValue(long value) const {
 
 bool TSpin::Step(UINT code) const {
   long value = GetValue();
+  // Each direction wraps at its own end: up from above the range starts again at
+  // low, down from above it goes one back.
   if (code == SB_LINEUP)
-    ++value;
+    value = value >= High ? Low : value + 1;
   else if (code == SB_LINEDOWN)
-    --value;
+    value = value <= Low ? High : value - 1;
   else
     return false;
-  if (value > High) value = Low;
-  if (value < Low) value = High;
   SetValue(value);
   return true;
 }

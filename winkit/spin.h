@@ -17,8 +17,8 @@ class TSpin {
   // Writes value into the edit with "%02ld".
   void SetValue(long value) const;
   // One step for a scroll bar notification: SB_LINEUP adds one, SB_LINEDOWN
-  // subtracts one; past high comes low, below low comes high. Other codes are
-  // ignored and answer false.
+  // subtracts one; up from high or above comes low, down from low or below comes
+  // high. Other codes are ignored and answer false.
   bool Step(UINT code) const;
 
  private:
