@@ -157,3 +157,4 @@
 #define IDC_INYU_SELECT       7684
 #define IDC_INYU_HELP         7685
 #include "daytools_ids.h"
+#include "bars_ids.h"

@@ -47,7 +47,8 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   EV_COMMAND_ENABLE(CM_MONTHTODOLIST, CeMonthTodoList),
   // periodic alarms 3002, library list 4004
 
-  // 日付移動: jump to a time 5001
+  // 日付移動
+  EV_COMMAND(CM_JUMPTOTIME, CmJumpToTime),
   EV_COMMAND(CM_PREVDAY, CmPrevDay),
   EV_COMMAND(CM_NEXTDAY, CmNextDay),
   EV_COMMAND(CM_TODAY, CmToday),
@@ -55,9 +56,11 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   // アドレス: address book 1102, import 1101
   EV_COMMAND(CM_ADDRESSBOOK, CmAddressBook),
 
-  // 環境
+  // 環境: Mirn 6001, font 6004
   EV_COMMAND(CM_HOLIDAYS, CmHolidays),
-  // Mirn 6001, sound 6002, font 6004, 90-minute timer 6011
+  EV_COMMAND(CM_ALARMSOUND, CmAlarmSound),
+  EV_COMMAND(CM_NINETYMINUTETIMER, CmNinetyMinuteTimer),
+  EV_COMMAND_ENABLE(CM_NINETYMINUTETIMER, CeNinetyMinuteTimer),
   EV_COMMAND(CM_TOGGLETOOLBAR, CmToggleToolbar),
   EV_COMMAND_ENABLE(CM_TOGGLETOOLBAR, CeToggleToolbar),
   EV_COMMAND(CM_TOGGLEFUNCTIONBAR, CmToggleFunctionBar),
@@ -71,8 +74,9 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   EV_COMMAND(CM_CDPREVTRACK, CmCdPrevTrack),
   EV_COMMAND(CM_CDPAUSE, CmCdPause),
 
-  // ﾍﾙﾌﾟ: about 2009
+  // ﾍﾙﾌﾟ
   EV_COMMAND(CM_HELPCONTENTS, CmHelpContents),
+  EV_COMMAND(CM_ABOUT, CmAbout),
   EV_COMMAND(CM_HOMEPAGE, CmHomePage),
 
   // Tray menu

@@ -1,5 +1,6 @@
-// The help command and the link page to the maker's home page.
+// The help command, the About box and the link page to the maker's home page.
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,11 +8,17 @@
 #include "sheet/yavmor_window.h"
 #include "shell/data_path.h"
 #include "shell/regist_work.h"
+#include "shell/version_yavmor.h"
 #include "winkit/seam.h"
 
 void TYavmorWindow::CmHelpContents() {
   char path[kPathSize];
   if (DataFilePath("yavmor.hlp", path)) Seam().WinHelp(Handle, path, HELP_FINDER, 0);
+}
+
+void TYavmorWindow::CmAbout() {
+  std::unique_ptr<VersionYavmor> dialog(new VersionYavmor(this));
+  dialog->Execute();
 }
 
 void TYavmorWindow::CmHomePage() {

@@ -114,11 +114,18 @@ class TYavmorWindow : public TWindow {
   void CmNextDay();
   void CmPrevDay();
   void CmTimetableInput();
+  // The jump to a time, then the schedule entry at that time.
+  void CmJumpToTime();
   void CmHelpContents();
   // The day tool dialogs.
   void CmFixedSchedule();
   void CmHolidays();
   void CmHomePage();
+  void CmAbout();
+  // The sound settings and the 90-minute timer; the timer only while no countdown runs.
+  void CmAlarmSound();
+  void CmNinetyMinuteTimer();
+  void CeNinetyMinuteTimer(TCommandEnabler& ce);
   // The view switches, each greyed while its mode is shown.
   void CmDailySheet();
   void CmWeekSchedule();
@@ -195,6 +202,8 @@ class TYavmorWindow : public TWindow {
   // The tray icon, the resident state and the option "/T".
   void StartResidentMode();
   void RemoveTrayIcon();
+  // The schedule entry at CursorTime; after OK the day is written and read back.
+  void RunScheduleEntry();
   void ClockTick();
   void AlarmTick();
   // A new date: today's day is loaded and the periodic alarms may ring again.

@@ -28,6 +28,13 @@ BOOL CALLBACK FindNewDialog(HWND h, LPARAM l) {
 }  // namespace
 
 TDialogDriver::TDialogDriver() {
+  // Dialogs already up (a modeless calendar) are not the ones a test opens.
+  for (;;) {
+    Search s{&Seen, nullptr};
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindNewDialog, reinterpret_cast<LPARAM>(&s));
+    if (!s.Found) break;
+    Seen.push_back(s.Found);
+  }
   current = this;
   Timer = ::SetTimer(nullptr, 0, 40, Tick);
 }

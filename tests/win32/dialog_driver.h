@@ -1,6 +1,7 @@
 // Answers the modal dialogs a test opens (the program's own and the common file
 // dialogs): each queued step runs once, on the next new dialog of this thread
 // that is up and enabled, from a timer that the dialogs' own loops dispatch.
+// Dialogs that were up when the driver was made are never new.
 #pragma once
 #include <windows.h>
 
