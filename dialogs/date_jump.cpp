@@ -1,8 +1,8 @@
 #include "dialogs/date_jump.h"
 
 #include "core/sjis.h"
+#include "dialogs/dialog_help.h"
 #include "dialogs/shared_dates.h"
-#include "shell/data_path.h"
 #include "winkit/seam.h"
 
 DateJumpTransfer DateJumpXfer;
@@ -66,7 +66,5 @@ void DateJump::BNClicked_IDOK() {
 void DateJump::BNClicked_Cancel() { CloseWindow(0); }
 
 void DateJump::BNClicked_Help() {
-  char path[kPathSize];
-  if (DataFilePath("yavmor.hlp", path))
-    Seam().WinHelp(Handle, path, HELP_KEY, reinterpret_cast<ULONG_PTR>(kHelpKeyword));
+  ShowDialogHelp(Handle, kHelpKeyword);
 }

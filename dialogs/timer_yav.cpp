@@ -1,6 +1,6 @@
 #include "dialogs/timer_yav.h"
 
-#include "shell/data_path.h"
+#include "dialogs/dialog_help.h"
 #include "shell/regist_work.h"
 #include "shell/toolbar_base.h"
 #include "winkit/gauge.h"
@@ -41,7 +41,5 @@ void TTimerYav::BNClicked_IDOK() {
 void TTimerYav::BNClicked_Cancel() { CloseWindow(0); }
 
 void TTimerYav::BNClicked_Help() {
-  char path[kPathSize];
-  if (DataFilePath("yavmor.hlp", path))
-    Seam().WinHelp(Handle, path, HELP_KEY, reinterpret_cast<ULONG_PTR>(kHelpKeyword));
+  ShowDialogHelp(Handle, kHelpKeyword);
 }

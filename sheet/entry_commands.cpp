@@ -6,12 +6,16 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
+#include "core/clip_text.h"
+#include "core/jump_time.h"
+#include "core/sjis.h"
 #include "dialogs/date_jump.h"
-
 #include "dialogs/sce_input.h"
 #include "dialogs/shared_dates.h"
 #include "sheet/yavmor_window.h"
+#include "winkit/seam.h"
 
 void TYavmorWindow::CmTimetableInput() {
   ReadClock();
@@ -21,10 +25,24 @@ void TYavmorWindow::CmTimetableInput() {
 }
 
 void TYavmorWindow::CmJumpToTime() {
-  // The clock as last read proposes the time.
   std::memset(&DateJumpXfer, 0, sizeof DateJumpXfer);
-  std::snprintf(DateJumpXfer.Hour, sizeof DateJumpXfer.Hour, "%02d", TodayDate.tm_hour);
-  std::snprintf(DateJumpXfer.Minute, sizeof DateJumpXfer.Minute, "%02d", TodayDate.tm_min);
+  if (Selection.SelectionShown == 1) {
+    if (Selection.SelAnchorPos.Line != Selection.SelEndPos.Line) {
+      Seam().MessageBox(Handle, "複数行選択されています", "警告", MB_ICONEXCLAMATION | MB_OK);
+      return;
+    }
+    // A number hhmm selected on the sheet proposes its time.
+    const TextRange range = NormalisedRange(Selection.SelAnchorPos, Selection.SelEndPos);
+    std::vector<char> text(ClipTextSize(Lines(), range));
+    const size_t length = BuildClipText(Lines(), range, text.data());
+    const JumpTimeTexts proposed = JumpTimeOfText(text.data(), length);
+    CopyToField(DateJumpXfer.Hour, sizeof DateJumpXfer.Hour, proposed.Hour.c_str());
+    CopyToField(DateJumpXfer.Minute, sizeof DateJumpXfer.Minute, proposed.Minute.c_str());
+  } else {
+    // The clock as last read proposes the time.
+    std::snprintf(DateJumpXfer.Hour, sizeof DateJumpXfer.Hour, "%02d", TodayDate.tm_hour);
+    std::snprintf(DateJumpXfer.Minute, sizeof DateJumpXfer.Minute, "%02d", TodayDate.tm_min);
+  }
   std::unique_ptr<DateJump> jump(new DateJump(this));
   if (jump->Execute() == 1) RunScheduleEntry();
 }

@@ -2,10 +2,9 @@
 
 #include <cstring>
 
-#include "shell/data_path.h"
+#include "dialogs/dialog_help.h"
 #include "shell/open_dialog.h"
 #include "shell/regist_work.h"
-#include "winkit/seam.h"
 
 namespace {
 
@@ -74,9 +73,7 @@ void Sound::BNClicked_IDOK() {
 void Sound::BNClicked_Cancel() { CloseWindow(0); }
 
 void Sound::BNClicked_Help() {
-  char path[kPathSize];
-  if (DataFilePath("yavmor.hlp", path))
-    Seam().WinHelp(Handle, path, HELP_KEY, reinterpret_cast<ULONG_PTR>(kHelpKeyword));
+  ShowDialogHelp(Handle, kHelpKeyword);
 }
 
 void Sound::BNClicked_Browse(UINT buttonId) {

@@ -155,6 +155,52 @@ TEST_F(DateJumpTest, CommandProposesTheClockAndOpensTheEntryAtTheChosenTime) {
   EXPECT_TRUE(FileExists(DayPath(SelectedDate.tm_year, SelectedDate.tm_mon + 1, SelectedDate.tm_mday)));
 }
 
+TEST_F(DateJumpTest, ASelectedNumberProposesItsTimeWhicheverWayItWasDragged) {
+  DaySchedules[0] = ScheduleItem{};
+  DaySchedules[0].Start = 1330;
+  DaySchedules[0].End = 1400;
+  std::strcpy(DaySchedules[0].Title, "打合せ");
+  TheDayRecord->ScheduleCount = 1;
+  Window()->Invalidate(true);
+  ::UpdateWindow(Window()->GetHandle());
+  Pump();
+  int line = -1;
+  size_t column = std::string::npos;
+  for (int i = 0; i <= Window()->Lines().LastLine && line < 0; ++i) {
+    column = std::string(Window()->Lines().Text(i)).find("1330");
+    if (column != std::string::npos) line = i;
+  }
+  ASSERT_GE(line, 0) << "the day view shows the item's start";
+  const int32_t from = static_cast<int32_t>(column), to = from + 4;
+  for (bool leftward : {false, true}) {
+    SheetSelection& sel = Window()->Selection;
+    sel.SelectionShown = 1;
+    sel.SelAnchorPos = TextPosition{leftward ? to : from, line};
+    sel.SelEndPos = TextPosition{leftward ? from : to, line};
+    std::string proposed;
+    driver->Then([&](HWND d) {
+      proposed = ItemText(d, IDC_JUMP_HOUR) + ":" + ItemText(d, IDC_JUMP_MINUTE);
+      Click(d, IDC_JUMP_CANCEL);
+    });
+    Command(CM_JUMPTOTIME);
+    EXPECT_EQ(proposed, "13:30") << leftward;
+  }
+}
+
+TEST_F(DateJumpTest, ASelectionOverTwoLinesIsRefused) {
+  SheetSelection& sel = Window()->Selection;
+  sel.SelectionShown = 1;
+  sel.SelAnchorPos = TextPosition{2, 0};
+  sel.SelEndPos = TextPosition{1, 1};
+  driver->Then([](HWND d) { Click(d, IDC_JUMP_CANCEL); });
+  Command(CM_JUMPTOTIME);
+  EXPECT_TRUE(driver->Titles.empty());
+  ASSERT_EQ(seam.Boxes.size(), 1u);
+  EXPECT_EQ(seam.Boxes[0].Text, "複数行選択されています");
+  EXPECT_EQ(seam.Boxes[0].Caption, "警告");
+  EXPECT_EQ(seam.Boxes[0].Type, static_cast<UINT>(MB_ICONEXCLAMATION | MB_OK));
+}
+
 TEST_F(DateJumpTest, CancelOpensNoEntryAndKeepsTheCursorTime) {
   driver->Then([](HWND d) { Click(d, IDC_JUMP_CANCEL); });
   driver->Then([](HWND d) { Click(d, IDCANCEL); });
