@@ -36,6 +36,9 @@ void TYavmorWindow::DrawDailyFrame(TDC& dc, bool print, const RECT& rect) {
       if (fifth >= first && fifth <= last) HorizontalLine(dc, right, kSheetTextTop + (fifth + 1 - first) * cy - 1);
     }
   }
+  // The gaps of a dotted line take the background colour: white, not that of the
+  // last line drawn (a selected one among them).
+  dc.SetBkColor(RGB(255, 255, 255));
   TPen dotted(RGB(0, 0, 0), 1, PS_DOT);
   TSelection pen(dc, dotted);
   for (int m = 1; m <= n; ++m) {
@@ -49,6 +52,7 @@ void TYavmorWindow::DrawDaySeparators(TDC& dc, bool print, const RECT& rect) {
   const int cy = TheSettings->CharCell.cy;
   TPen sunday(RGB(255, 0, 0), 2);
   TPen weekday(RGB(0, 0, 0), 1, PS_DOT);
+  dc.SetBkColor(RGB(255, 255, 255));
   const int32_t end = std::min(View.LastVisibleLine + 1, Lines().LastLine);
   for (int32_t l = View.FirstVisibleLine + 1; l <= end; ++l) {
     const char* text = Lines().Text(l);

@@ -2,6 +2,7 @@
 // clipboard, select all, the click into the time band, the double click on an item,
 // the paging and function keys, the drag timer's scrolling and the popup menu.
 #include <windows.h>
+#include <imm.h>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
 #include "shell/shared_records.h"
+#include "winkit/device_contexts.h"
 
 namespace {
 
@@ -177,6 +179,36 @@ TEST_F(SheetInteractionTest, UpwardDragCopiesTheSameTextAndAClickSelectsNothing)
   EXPECT_EQ(Window()->Selection.SelectionShown, 0);
   EXPECT_EQ(Window()->Selection.CaretPos, (TextPosition{2, 2}));
   EXPECT_TRUE(Greyed(CM_EDITCOPY));
+  // The caret and the input method's composition window are at the click's column.
+  POINT caret{};
+  ASSERT_TRUE(::GetCaretPos(&caret));
+  EXPECT_EQ(caret.x, 10 + 2 * ColumnWidth());
+  EXPECT_EQ(caret.y, 40 + 2 * Cy());
+  HIMC context = ::ImmGetContext(Hwnd());
+  ASSERT_NE(context, nullptr);
+  COMPOSITIONFORM form{};
+  EXPECT_TRUE(::ImmGetCompositionWindow(context, &form));
+  ::ImmReleaseContext(Hwnd(), context);
+  EXPECT_EQ(form.dwStyle, static_cast<DWORD>(CFS_POINT));
+  EXPECT_EQ(form.ptCurrentPos.x, caret.x);
+  EXPECT_EQ(form.ptCurrentPos.y, caret.y);
+}
+
+TEST_F(SheetInteractionTest, DottedFrameLinesStayBlackAndWhiteUnderASelection) {
+  StartEmpty();
+  AddSchedule(900, 1030, "朝の打合せ");
+  Repaint();
+  Command(CM_SELECTALL);
+  TMemoryDC dc(500, 300);
+  RECT r{0, 0, 500, 300};
+  Window()->View.PaintRequest = kPaintAll;
+  Window()->Paint(dc, false, r);
+  // The dotted line under the key line, between the selected lines.
+  const int y = 40 + 2 * Cy() - 1;
+  for (int x = 0; x < 400; ++x) {
+    COLORREF c = dc.GetPixel(x, y);
+    ASSERT_TRUE(c == RGB(0, 0, 0) || c == RGB(255, 255, 255)) << x << " " << std::hex << c;
+  }
 }
 
 TEST_F(SheetInteractionTest, SelectAllCopiesTheWholeViewWithoutALastLineEnd) {
