@@ -32,7 +32,8 @@ test: build
 # Benchmarks under Wine, in a prefix of their own; figures only, no pass or fail.
 bench: setup win32
 	WINEPREFIX=$(CURDIR)/$(WIN32)/benchprefix scripts/with-display sh -c \
-	  'scripts/wine-run $(CURDIR)/$(WIN32)/bench/views_bench.exe; rc=$$?; . scripts/wine-env; wineserver -k; exit $$rc'
+	  'scripts/wine-run $(CURDIR)/$(WIN32)/bench/views_bench.exe && \
+	   scripts/wine-run $(CURDIR)/$(WIN32)/bench/key_search_bench.exe; rc=$$?; . scripts/wine-env; wineserver -k; exit $$rc'
 
 run: build
 	DATA_DIR=$(DATA_DIR) scripts/run $(WIN32)/yavmor.exe

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "core/day_file_writer.h"
 #include "core/overview_view.h"
 #include "core/week_todo_table.h"
@@ -25,48 +26,6 @@
 namespace {
 
 constexpr int kRuns = 51;
-
-// Answers every box without a person; the bench must not stop on one.
-class QuietSeam : public TSeam {
- public:
-  int MessageBox(HWND, const char* text, const char*, UINT) override {
-    std::fprintf(stderr, "message box: %s\n", text);
-    return IDOK;
-  }
-};
-
-double Millis(const LARGE_INTEGER& a, const LARGE_INTEGER& b) {
-  static LARGE_INTEGER freq = [] {
-    LARGE_INTEGER f;
-    ::QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  return 1000.0 * static_cast<double>(b.QuadPart - a.QuadPart) / static_cast<double>(freq.QuadPart);
-}
-
-struct Figures {
-  double Step, Floor;
-};
-
-// The medians of both, run in turns so that a busy machine slows both alike.
-template <class F, class G>
-Figures Medians(F step, G floor) {
-  std::vector<double> steps, floors;
-  auto time = [](auto fn) {
-    LARGE_INTEGER a, b;
-    ::QueryPerformanceCounter(&a);
-    fn();
-    ::QueryPerformanceCounter(&b);
-    return Millis(a, b);
-  };
-  for (int i = 0; i < kRuns; ++i) {
-    floors.push_back(time(floor));
-    steps.push_back(time(step));
-  }
-  std::sort(steps.begin(), steps.end());
-  std::sort(floors.begin(), floors.end());
-  return {steps[steps.size() / 2], floors[floors.size() / 2]};
-}
 
 std::string Body(int n) {
   std::string body;
@@ -110,15 +69,6 @@ std::vector<unsigned char> FullDay(const char* stem) {
   day.ScheduleCount = kDayItemCount;
   day.TodoCount = kDayItemCount;
   return WriteDayFile(header, day, schedules, todos, StampTime{27, 1, 1, 0, 0, 0});
-}
-
-bool WriteFileWhole(const std::string& path, const std::vector<unsigned char>& bytes) {
-  HANDLE f = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  bool ok = ::WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
-  ::CloseHandle(f);
-  return ok;
 }
 
 // The floor: the library list's record and each file read whole, nothing more.
@@ -193,7 +143,7 @@ int main() {
   for (const auto& v : views) {
     window->View.DisplayMode = v.Mode;
     window->RegenerateLines();  // warm the file cache for both
-    Figures f = Medians([&] { window->RegenerateLines(); }, [&] { ReadPlain(list, *v.Files, buffer); });
+    Figures f = Medians(kRuns, [&] { window->RegenerateLines(); }, [&] { ReadPlain(list, *v.Files, buffer); });
     // The week TO-DO table is a table, not lines: its rows are counted instead.
     int lines = v.Mode == kModeWeekTodoTable ? WeekTodoTableRows(window->GetWeekTodoTable()) : window->Lines().LastLine + 1;
     std::printf("%-22s %7d %10.3f %10.3f %7.2f\n", v.Name, lines, f.Step, f.Floor, f.Step / f.Floor);

@@ -19,11 +19,12 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   EV_COMMAND(CM_SHOWCALENDAR, CmShowCalendar),
   EV_COMMAND_ENABLE(CM_SHOWCALENDAR, CeShowCalendar),
 
-  // 編集: key search 2005, address look-up 2000
+  // 編集: address look-up 2000
   EV_COMMAND(CM_EDITCOPY, CmEditCopy),
   EV_COMMAND_ENABLE(CM_EDITCOPY, CeEditCopy),
   EV_COMMAND(CM_SELECTALL, CmSelectAll),
   EV_COMMAND_ENABLE(CM_SELECTALL, CeSelectAll),
+  EV_COMMAND(CM_KEYSEARCH, CmKeySearch),
   EV_COMMAND(CM_DETAILTOHTML, CmDetailToHtml),
   EV_COMMAND(CM_SUMMARYTOHTML, CmSummaryToHtml),
   EV_COMMAND(CM_TODOTABLETOHTML, CmTodoTableToHtml),
@@ -40,12 +41,13 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   EV_COMMAND(CM_MONTHSCHEDULE, CmMonthSchedule),
   EV_COMMAND_ENABLE(CM_MONTHSCHEDULE, CeMonthSchedule),
   EV_COMMAND(CM_TODOINPUT, CmTodoInput),
-  // TO-DO list 4001
+  EV_COMMAND(CM_TODOLIST, CmTodoList),
   EV_COMMAND(CM_TODOTABLE, CmTodoTable),
   EV_COMMAND_ENABLE(CM_TODOTABLE, CeTodoTable),
   EV_COMMAND(CM_MONTHTODOLIST, CmMonthTodoList),
   EV_COMMAND_ENABLE(CM_MONTHTODOLIST, CeMonthTodoList),
-  // periodic alarms 3002, library list 4004
+  EV_COMMAND(CM_PERIODICALARMS, CmPeriodicAlarms),
+  // library list 4004
 
   // 日付移動
   EV_COMMAND(CM_JUMPTOTIME, CmJumpToTime),

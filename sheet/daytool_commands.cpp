@@ -1,22 +1,53 @@
 // The commands that run the day tool dialogs: the fixed timetable, the periodic
 // alarms, the holidays, the key search and the month TO-DO list.
 #include "dialogs/celebrate.h"
+#include "dialogs/key_search.h"
 #include "dialogs/kotei.h"
+#include "dialogs/periodical_ararm.h"
+#include "dialogs/todo_list.h"
 #include "sheet/yavmor_window.h"
+#include "shell/user_messages.h"
 
 void TYavmorWindow::CmFixedSchedule() {
   auto* dialog = new Kotei(this);
   if (dialog->Execute() == IDOK) {
     FixedClose();
     FixedOpen();
-    Invalidate(true);
   }
   delete dialog;
+  // A refused OK may have stored rows too: the time band shows them.
+  View.PaintRequest = kPaintAll;
+  View.ExtraLineRequest = kExtraNone;
+  Invalidate(true);
 }
 
 void TYavmorWindow::CmHolidays() {
   // The table changed in memory reaches its file when the window ends.
   auto* dialog = new Celebrate(this);
   dialog->Execute();
+  delete dialog;
+}
+
+void TYavmorWindow::CmPeriodicAlarms() {
+  // The dialog edits the table the alarm timer reads and writes its file itself.
+  auto* dialog = new PeriodicalArarm(this);
+  dialog->Execute();
+  delete dialog;
+}
+
+void TYavmorWindow::CmTodoList() {
+  auto* dialog = new TodoList(this);
+  dialog->Execute();
+  delete dialog;
+  ScheClose();
+  ScheOpen();
+  View.PaintRequest = kPaintAll;
+  View.ExtraLineRequest = kExtraNone;
+  Invalidate();
+}
+
+void TYavmorWindow::CmKeySearch() {
+  auto* dialog = new KeySearch(this);
+  if (dialog->Execute() == 1) PostToCalendar(UM_JUMPTOFOUND);
   delete dialog;
 }

@@ -120,6 +120,11 @@ class TYavmorWindow : public TWindow {
   // The day tool dialogs.
   void CmFixedSchedule();
   void CmHolidays();
+  void CmPeriodicAlarms();
+  // The month TO-DO list; the loaded day is saved and reopened after it.
+  void CmTodoList();
+  // The key search; a document chosen moves the calendar to its day.
+  void CmKeySearch();
   void CmHomePage();
   void CmAbout();
   // The sound settings and the 90-minute timer; the timer only while no countdown runs.

@@ -53,9 +53,9 @@ TEST(CommandMenu, PopupsHoldTheirCommandsInOrder) {
 // Commands whose dialog, exporter or bar is not part of the program yet: the
 // enabler rule greys them. Take a command out of this list when it is connected.
 const UINT kNotConnectedYet[] = {
-    CM_PRINTPREVIEW, CM_PRINT, CM_PRINTSETUP, CM_KEYSEARCH,
+    CM_PRINTPREVIEW, CM_PRINT, CM_PRINTSETUP,
     CM_LOOKUPADDRESS,
-    CM_TODOLIST, CM_PERIODICALARMS, CM_LIBRARYLIST,
+    CM_LIBRARYLIST,
     CM_IMPORTADDRESSES, CM_STARTMIRN, CM_SCREENFONT,
     CM_CUSTOMIZE,
 };
@@ -64,7 +64,8 @@ const UINT kAlwaysEnabled[] = {CM_EXIT,      CM_PREVDAY,     CM_NEXTDAY, CM_TODA
                                CM_HOMEPAGE,  CM_STOPMEDIA,   CM_CDPLAY,  CM_CDPREVTRACK, CM_CDNEXTTRACK,
                                CM_CDPAUSE,     CM_TODOINPUT,   CM_TIMETABLEINPUT, CM_DETAILTOHTML, CM_SUMMARYTOHTML,
                                CM_TODOTABLETOHTML, CM_ADDRESSBOOK, CM_FIXEDSCHEDULE, CM_HOLIDAYS,
-                               CM_JUMPTOTIME,  CM_ALARMSOUND,  CM_NINETYMINUTETIMER, CM_ABOUT};
+                               CM_JUMPTOTIME,  CM_ALARMSOUND,  CM_NINETYMINUTETIMER, CM_ABOUT,
+                               CM_PERIODICALARMS, CM_TODOLIST, CM_KEYSEARCH};
 
 TEST_F(CommandTableTest, CommandsWithoutAHandlerAreGreyedTheOthersEnabled) {
   Start();

@@ -38,6 +38,11 @@ inline std::vector<HWND> Dialogs() {
 }
 
 inline void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
+  // A script taken back by its test, or run by another timer: this one stops.
+  if (!Pending()) {
+    ::KillTimer(nullptr, id);
+    return;
+  }
   HWND dialog = nullptr;
   for (HWND h : Dialogs())
     if (std::find(Existing().begin(), Existing().end(), h) == Existing().end()) dialog = h;

@@ -1,0 +1,129 @@
+// Benchmark of the key search over a generated ten-year library (a day file for
+// every day of 2017-2026, a few items with keys each): the key-list build and a
+// search, each beside the floor measured in the same run, a plain loop that only
+// lists the library and reads every document whole.
+#include <windows.h>
+#include <shlwapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/bench_support.h"
+#include "core/day_file_name.h"
+#include "core/day_file_writer.h"
+#include "dialogs/key_search.h"
+#include "sheet/yavmor_window.h"
+#include "shell/yavmor_app.h"
+#include "winkit/frame_window.h"
+#include "winkit/seam.h"
+
+namespace {
+
+constexpr int kRuns = 7;
+
+// An ordinary day: four schedule items and two TO-DOs, keys from a pool of 300.
+std::vector<unsigned char> Day(int n) {
+  static ScheduleItem schedules[kDayItemCount];
+  static TodoItem todos[kDayItemCount];
+  std::memset(schedules, 0, sizeof schedules);
+  std::memset(todos, 0, sizeof todos);
+  MrdHeader header{};
+  DayRecord day{};
+  for (int i = 0; i < 4; ++i) {
+    ScheduleItem& s = schedules[i];
+    std::snprintf(s.Title, sizeof s.Title, "打ち合わせ%02d 第二会議室", i);
+    s.Start = 900 + i * 200;
+    s.End = s.Start + 100;
+    std::snprintf(s.Keys[0], sizeof s.Keys[0], "会議%03d", (n * 7 + i) % 300);
+    std::snprintf(s.Keys[1], sizeof s.Keys[1], "案件%03d", (n * 13 + i) % 300);
+    std::snprintf(s.Body, sizeof s.Body, "議題の確認と資料の準備。\r\n関係者への連絡。");
+    s.Level = 3;
+  }
+  for (int i = 0; i < 2; ++i) {
+    TodoItem& t = todos[i];
+    std::snprintf(t.Title, sizeof t.Title, "書類の提出%d", i);
+    t.Time = 1700 + i * 30;
+    std::snprintf(t.Keys[0], sizeof t.Keys[0], "用件%03d", (n * 3 + i) % 300);
+    t.Level = 2;
+  }
+  day.ScheduleCount = 4;
+  day.TodoCount = 2;
+  return WriteDayFile(header, day, schedules, todos, StampTime{27, 1, 1, 0, 0, 0});
+}
+
+// The floor: the directory listed and every document read whole, nothing more.
+void ReadPlain(const std::string& library, std::vector<char>& buffer) {
+  WIN32_FIND_DATAA found;
+  HANDLE search = ::FindFirstFileA((library + "\\*.mrd").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    HANDLE f = ::CreateFileA((library + "\\" + found.cFileName).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD size = ::GetFileSize(f, nullptr), got = 0;
+    if (buffer.size() < size) buffer.resize(size);
+    ::ReadFile(f, buffer.data(), size, &got, nullptr);
+    ::CloseHandle(f);
+  } while (::FindNextFileA(search, &found));
+  ::FindClose(search);
+}
+
+}  // namespace
+
+int main() {
+  if (::GetACP() != 932) {
+    std::fprintf(stderr, "the ANSI code page is %u, not 932: run under the ja_JP.UTF-8 locale\n", ::GetACP());
+    return 2;
+  }
+  QuietSeam seam;
+  SetSeam(&seam);
+  char temp[MAX_PATH];
+  ::GetTempPathA(sizeof temp, temp);
+  std::string dir = std::string(temp) + "yavmor-keybench-" + std::to_string(::GetCurrentProcessId());
+  ::CreateDirectoryA(dir.c_str(), nullptr);
+  ::SHDeleteKeyA(HKEY_CURRENT_USER, "software\\KYV");
+  ::SetCurrentDirectoryA(dir.c_str());
+
+  auto app = std::make_unique<TYavmorApp>();
+  app->InitMainWindow();
+  app->GetMainWindow()->Create();
+  auto* window = static_cast<TYavmorWindow*>(static_cast<TFrameWindow*>(app->GetMainWindow())->GetClientWindow());
+  const std::string library = dir + "\\ＹＡＶのライブラリ";
+
+  int files = 0;
+  struct tm day {};
+  day.tm_year = 117, day.tm_mon = 0, day.tm_mday = 1, day.tm_hour = 12;
+  for (time_t t = std::mktime(&day); localtime(&t)->tm_year < 127; t += 24 * 3600) {
+    const struct tm* d = localtime(&t);
+    char stem[kDayFileStemSize];
+    MakeDayFileStem(stem, d->tm_year % 100, d->tm_mon + 1, d->tm_mday);
+    if (WriteFileWhole(library + "\\" + stem + ".mrd", Day(files))) ++files;
+  }
+  std::vector<char> buffer(1 << 16);
+
+  KeySearch dialog(window);
+  dialog.Create();
+  HWND combo = ::GetDlgItem(dialog.GetHandle(), IDC_KS_KEY);
+  HWND results = ::GetDlgItem(dialog.GetHandle(), IDC_KS_RESULTS);
+  dialog.BNClicked_ICHI();  // the first build, and the file cache warm for both
+  int keys = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
+
+  std::printf("key search over %d day files (ten years), median of %d runs\n", files, kRuns);
+  std::printf("%-22s %8s %10s %10s %7s\n", "step", "entries", "ms", "floor ms", "ratio");
+  Figures build = Medians(kRuns, [&] { dialog.BNClicked_ICHI(); }, [&] { ReadPlain(library, buffer); });
+  std::printf("%-22s %8d %10.3f %10.3f %7.2f\n", "key list build", keys, build.Step, build.Floor,
+              build.Step / build.Floor);
+  ::SetWindowTextA(combo, "会議01");
+  Figures search = Medians(kRuns, [&] { dialog.BNClicked_BTN(); }, [&] { ReadPlain(library, buffer); });
+  int found = static_cast<int>(::SendMessageA(results, LB_GETCOUNT, 0, 0));
+  std::printf("%-22s %8d %10.3f %10.3f %7.2f\n", "search by prefix", found, search.Step, search.Floor,
+              search.Step / search.Floor);
+  dialog.CloseWindow(0);
+  app.reset();
+  SetSeam(nullptr);
+  return 0;
+}
