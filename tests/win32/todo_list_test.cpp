@@ -147,6 +147,13 @@ TEST_F(TodoListTest, ListsTheMonthPreselectsTodayAndFiltersUndone) {
     EXPECT_EQ(list.GetEntry(1).Done, 1);
     EXPECT_EQ(list.GetSelection(), 2) << "the first entry of today or later";
     EXPECT_EQ(ListSelection(d), 2);
+    ::SendMessageA(d, WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(list.GetSelection(), 3);
+    for (int i = 0; i < 5; ++i) ::SendMessageA(d, WM_KEYDOWN, VK_UP, 0);
+    EXPECT_EQ(list.GetSelection(), 0) << "not above the first entry";
+    EXPECT_EQ(ListSelection(d), 0);
+    ::SendMessageA(d, WM_KEYDOWN, VK_DOWN, 0);
+    ::SendMessageA(d, WM_KEYDOWN, VK_DOWN, 0);
     ::CheckDlgButton(d, IDC_TL_UNDONE, BST_CHECKED);
     Click(d, IDC_TL_UNDONE);
     EXPECT_EQ(list.GetCount(), 4);
