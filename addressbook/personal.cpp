@@ -138,7 +138,7 @@ void Personal::BNClicked_Dial() {
   if (n == 0 || n >= sizeof windows) return;
   // Quoted, so that a Windows directory with a blank still names the one program.
   std::string command = std::string("\"") + windows + "\\dialer\"";
-  Seam().StartProgram(command.c_str(), SW_SHOWNORMAL);
+  Seam().StartProgram(nullptr, command.c_str(), SW_SHOWNORMAL);
 }
 
 void Personal::BNClicked_UrlJump() {

@@ -7,23 +7,8 @@
 
 namespace {
 
-// Offset of the last backslash that is a character of its own, or -1.
-long LastBackslash(const char* text) {
-  long last = -1;
-  for (size_t i = 0; text[i];) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (IsSjisLead(c) && text[i + 1]) {
-      i += 2;
-      continue;
-    }
-    if (c == '\\') last = static_cast<long>(i);
-    ++i;
-  }
-  return last;
-}
-
 bool EndsWithBackslash(const char* text) {
-  long last = LastBackslash(text);
+  long last = LastSeparator(text);
   return last >= 0 && text[last + 1] == 0;
 }
 
@@ -58,7 +43,7 @@ bool SjisEqualNoCase(const char* a, const char* b) {
 
 bool SplitLibraryDirectory(const char* dir, char* parent, size_t parentCap, char* name, size_t nameCap) {
   size_t len = std::strlen(dir);
-  long cut = LastBackslash(dir);
+  long cut = LastSeparator(dir);
   if (len <= 3 || cut < 0 || dir[cut + 1] == 0) return false;
   size_t parentLen = static_cast<size_t>(cut);
   size_t nameLen = len - parentLen - 1;

@@ -30,3 +30,27 @@ bool LibraryDirectory(const LibraryRecord& record, char* out, size_t cap) {
   }
   return true;
 }
+
+int LibraryBuffersFromBytes(const unsigned char* data, size_t size, char** dirs, char** names, int max) {
+  uint32_t records = WholeLibraryRecords(size);
+  int count = 0;
+  for (; count < max && static_cast<uint32_t>(count) < records; ++count) {
+    LibraryRecord r = LibraryRecordFromBytes(data + static_cast<size_t>(count) * kLibraryRecordSize);
+    std::memcpy(dirs[count], r.Parent, sizeof r.Parent);  // the rest of the 2560 bytes stays zero
+    std::memcpy(names[count], r.Name, sizeof r.Name);
+  }
+  return count;
+}
+
+std::vector<unsigned char> LibraryListFromBuffers(char* const* dirs, char* const* names, int count) {
+  std::vector<unsigned char> out;
+  for (int i = 0; i < count; ++i) {
+    LibraryRecord r;
+    std::memset(&r, 0, sizeof r);
+    CopyToField(r.Parent, sizeof r.Parent, dirs[i], kLibraryEditorParentSize);
+    CopyToField(r.Name, sizeof r.Name, names[i], kLibraryNameSize);
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&r);
+    out.insert(out.end(), bytes, bytes + sizeof r);
+  }
+  return out;
+}

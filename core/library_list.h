@@ -3,10 +3,13 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 constexpr size_t kLibraryRecordSize = 2560;
 constexpr size_t kLibraryParentSize = 2304;
 constexpr size_t kLibraryNameSize = 256;
+// The editor's parent buffers are a whole record long.
+constexpr size_t kLibraryEditorParentSize = 2560;
 
 struct LibraryRecord {
   char Parent[kLibraryParentSize];  // parent directory, NUL-terminated
@@ -27,3 +30,12 @@ LibraryRecord LibraryRecordFromBytes(const unsigned char* bytes);
 // The library's directory: parent, backslash, name. False when it does not fit
 // into cap bytes (nothing is cut: a shortened path names another directory).
 bool LibraryDirectory(const LibraryRecord& record, char* out, size_t cap);
+
+// The editor's view of the list: the whole records of a list file (at most max)
+// into the caller's zeroed buffers of 2560 (parent) and 256 (name) bytes, each
+// terminated. Returns the number of entries filled.
+int LibraryBuffersFromBytes(const unsigned char* data, size_t size, char** dirs, char** names, int max);
+
+// The list file of count entries from those buffers: each record keeps the first
+// 2304 bytes of the parent and the name, both terminated.
+std::vector<unsigned char> LibraryListFromBuffers(char* const* dirs, char* const* names, int count);

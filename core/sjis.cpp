@@ -40,3 +40,17 @@ bool CopyWhole(char* dst, size_t cap, const char* src) {
   std::memmove(dst, src, len + 1);
   return true;
 }
+
+long LastSeparator(const char* text) {
+  long last = -1;
+  for (size_t i = 0; text[i];) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (IsSjisLead(c) && text[i + 1]) {
+      i += 2;
+      continue;
+    }
+    if (c == '\\') last = static_cast<long>(i);
+    ++i;
+  }
+  return last;
+}

@@ -20,3 +20,7 @@ size_t CopyToField(char* dst, size_t cap, const char* src, size_t srcMax = stati
 // Like CopyToField but refuses instead of cutting: false (and dst left empty) when
 // the text does not fit. For paths, where a shortened text names another file.
 bool CopyWhole(char* dst, size_t cap, const char* src);
+
+// Offset of the last backslash that is a character of its own (never the trail
+// byte of a double-byte character such as 表), or -1.
+long LastSeparator(const char* text);

@@ -47,7 +47,7 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   EV_COMMAND(CM_MONTHTODOLIST, CmMonthTodoList),
   EV_COMMAND_ENABLE(CM_MONTHTODOLIST, CeMonthTodoList),
   EV_COMMAND(CM_PERIODICALARMS, CmPeriodicAlarms),
-  // library list 4004
+  EV_COMMAND(CM_LIBRARYLIST, D_Menu_Dir_Action),
 
   // 日付移動
   EV_COMMAND(CM_JUMPTOTIME, CmJumpToTime),
@@ -58,9 +58,11 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   // アドレス: address book 1102, import 1101
   EV_COMMAND(CM_ADDRESSBOOK, CmAddressBook),
 
-  // 環境: Mirn 6001, font 6004
+  // 環境
   EV_COMMAND(CM_HOLIDAYS, CmHolidays),
+  EV_COMMAND(CM_STARTMIRN, F_Menu_Mirn),
   EV_COMMAND(CM_ALARMSOUND, CmAlarmSound),
+  EV_COMMAND(CM_SCREENFONT, F_Menu_Font_Action),
   EV_COMMAND(CM_NINETYMINUTETIMER, CmNinetyMinuteTimer),
   EV_COMMAND_ENABLE(CM_NINETYMINUTETIMER, CeNinetyMinuteTimer),
   EV_COMMAND(CM_TOGGLETOOLBAR, CmToggleToolbar),

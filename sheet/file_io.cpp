@@ -28,10 +28,9 @@ bool ReadRecordFile(const char* path, std::vector<unsigned char>& data) {
 namespace {
 // The directory part of path (up to its last backslash, walking characters).
 bool DirectoryOf(const char* path, char* dir, size_t cap) {
-  size_t len = std::strlen(path), cut = 0;
-  for (size_t i = 0; i < len; i += IsSjisLead(static_cast<unsigned char>(path[i])) ? 2 : 1)
-    if (path[i] == '\\') cut = i;
-  if (cut == 0 || cut >= cap) return false;
+  long last = LastSeparator(path);
+  if (last <= 0 || static_cast<size_t>(last) >= cap) return false;
+  size_t cut = static_cast<size_t>(last);
   std::memcpy(dir, path, cut);
   dir[cut] = 0;
   return true;

@@ -25,6 +25,7 @@
 #include "sheet/text_scroll.h"
 #include "sheet/textwrite2.h"
 #include "winkit/popup_menu.h"
+#include "libdialogs/quorvelp.h"
 #include "winkit/window.h"
 
 class AlarmWindow;
@@ -179,6 +180,12 @@ class TYavmorWindow : public TWindow {
   void CmExitResident();
   // Windows is ending the session: the day and the side files are saved.
   void SaveAtEndSession();
+  // The library list edited by quorvelp.dll, the current library chosen there.
+  void D_Menu_Dir_Action();
+  // Starts the editor Mirn.
+  void F_Menu_Mirn();
+  // The screen font from the font dialog, kept in logftyav.
+  void F_Menu_Font_Action();
 
   DECLARE_RESPONSE_TABLE(TYavmorWindow);
 
@@ -262,6 +269,9 @@ class TYavmorWindow : public TWindow {
   std::unique_ptr<TPopupMenu> SheetMenu;
   uint8_t ThumbTracking = 0;  // 1 while a thumb-track scroll is handled
   uint8_t KeyDownBusy = 0;    // 1 while a key-down is handled
+  // quorvelp.dll and its editor, while command 4004 runs.
+  HMODULE QuorvelModule = nullptr;
+  QuorvelMirnlibProc QuorvelMirnlibEntry = nullptr;
   std::unique_ptr<LineBuffer> Buffer = std::make_unique<LineBuffer>();
   uint8_t AdvanceAlarmOn = 0;
   int32_t AdvanceMinutes = 0;

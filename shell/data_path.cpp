@@ -1,7 +1,10 @@
 #include "shell/data_path.h"
 
+#include <windows.h>
+
 #include <cstdio>
 
+#include "core/sjis.h"
 #include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
 
@@ -12,6 +15,22 @@ bool DataFilePath(const char* name, char (&out)[kPathSize]) {
   if (n < 0 || static_cast<size_t>(n) >= sizeof out) {
     out[0] = 0;
     if (TraceLog) TraceLog->Printf("DataFilePath:パスが長すぎます:%s\n", name);
+    return false;
+  }
+  return true;
+}
+
+bool ProgramFilePath(const char* name, char (&out)[kPathSize]) {
+  char self[kPathSize];
+  DWORD n = ::GetModuleFileNameA(nullptr, self, sizeof self);
+  out[0] = 0;
+  if (n == 0 || n >= sizeof self) return false;
+  long cut = LastSeparator(self);
+  if (cut < 0) return false;
+  self[cut] = 0;
+  int len = std::snprintf(out, sizeof out, "%s\\%s", self, name);
+  if (len < 0 || static_cast<size_t>(len) >= sizeof out) {
+    out[0] = 0;
     return false;
   }
   return true;

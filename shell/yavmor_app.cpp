@@ -11,6 +11,7 @@
 #include "shell/mirnowllog.h"
 #include "shell/newsdi_frame.h"
 #include "shell/regist_work.h"
+#include "shell/screen_font.h"
 #include "shell/settings_record.h"
 #include "shell/user_messages.h"
 #include "winkit/gdi.h"
@@ -63,18 +64,16 @@ TYavmorApp::~TYavmorApp() {
 
 void TYavmorApp::LoadScreenFont() {
   TheSettings->ScreenFont = nullptr;
-  char path[kPathSize];
-  if (!DataFilePath("logftyav", path)) return;
-  HANDLE file = ::CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
   LOGFONTA lf{};
-  DWORD got = 0;
-  BOOL ok = ::ReadFile(file, &lf, sizeof lf, &got, nullptr);
-  ::CloseHandle(file);
-  if (!ok) TraceLog->Write("yavApp97::yavApp97:論理フォントファイル読み込み失敗\n");
-  if (ok && got == sizeof lf) {
-    lf.lfFaceName[LF_FACESIZE - 1] = 0;
-    TheSettings->ScreenFont = new TFont(lf);
+  switch (ReadLogFontFile(lf)) {
+    case FontFile::Read:
+      TheSettings->ScreenFont = new TFont(lf);
+      break;
+    case FontFile::Unreadable:
+      TraceLog->Write("yavApp97::yavApp97:論理フォントファイル読み込み失敗\n");
+      break;
+    case FontFile::Missing:
+      break;
   }
 }
 
@@ -100,18 +99,7 @@ void TYavmorApp::InitMainWindow() {
   frame->SetIconSm(IDI_YAVMOR);
   frame->AssignMenu(IDM_YAVMOR);
 
-  {
-    TScreenDC dc;
-    TFont fixed = TFont::Stock(SYSTEM_FIXED_FONT);
-    dc.SelectObject(TheSettings->ScreenFont ? *TheSettings->ScreenFont : fixed);
-    SIZE cell = dc.GetTextExtent("城", 2);
-    SIZE aa = dc.GetTextExtent("AA", 2);
-    TheSettings->CharCell.cx = cell.cx;
-    TheSettings->CharCell.cy = cell.cy;
-    TheSettings->ProportionalFont = aa.cx != cell.cx ? 1 : 0;
-    TheSettings->LineGap = 3;
-    TheSettings->CharCell.cy += 3;
-  }
+  MeasureScreenFont(nullptr);
 
   SetMainWindow(frame);
   PlaceFrame();

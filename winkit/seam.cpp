@@ -2,6 +2,9 @@
 
 #include <shellapi.h>
 
+#include <cstring>
+#include <vector>
+
 int TSeam::MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
   return ::MessageBoxA(owner, text, caption, type);
 }
@@ -14,7 +17,21 @@ HINSTANCE TSeam::ShellOpen(HWND owner, const char* file, const char* directory, 
   return ::ShellExecuteA(owner, "open", file, nullptr, directory, show);
 }
 
-UINT TSeam::StartProgram(const char* commandLine, UINT show) { return ::WinExec(commandLine, show); }
+DWORD TSeam::StartProgram(const char* application, const char* commandLine, int show) {
+  STARTUPINFOA start{};
+  start.cb = sizeof start;
+  start.dwFlags = STARTF_USESHOWWINDOW;
+  start.wShowWindow = static_cast<WORD>(show);
+  std::vector<char> line(commandLine, commandLine + std::strlen(commandLine) + 1);  // CreateProcess writes into it
+  PROCESS_INFORMATION process{};
+  if (!::CreateProcessA(application, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process))
+    return ::GetLastError();
+  ::CloseHandle(process.hThread);
+  ::CloseHandle(process.hProcess);
+  return 0;
+}
+
+BOOL TSeam::ChooseFont(CHOOSEFONTA* choose) { return ::ChooseFontA(choose); }
 
 time_t TSeam::Now() { return std::time(nullptr); }
 

@@ -1,8 +1,10 @@
 // The one seam between the program and what a test must observe or must not
-// really do: message boxes, help, opening documents, starting programs, sounds
-// and waits, and the clock. Set once at start; the default calls the system.
+// really do: message boxes, help, opening documents, starting programs, the font
+// dialog, sounds and waits, and the clock. Set once at start; the default calls
+// the system.
 #pragma once
 #include <windows.h>
+#include <commdlg.h>
 #include <mmsystem.h>
 
 #include <ctime>
@@ -16,8 +18,12 @@ class TSeam {
   virtual BOOL WinHelp(HWND owner, const char* file, UINT command, ULONG_PTR data);
   // Opens a document or address with its associated program (the shell's "open").
   virtual HINSTANCE ShellOpen(HWND owner, const char* file, const char* directory, int show);
-  // Starts a program from its command line (WinExec's result: above 31 when it ran).
-  virtual UINT StartProgram(const char* commandLine, UINT show);
+  // Starts a program with the command line, shown as show: application is the
+  // executable's full path (never searched for), or null to take the program
+  // from the command line as the system finds it. 0, or the system's error code.
+  virtual DWORD StartProgram(const char* application, const char* commandLine, int show);
+  // The common font dialog; false when it was cancelled.
+  virtual BOOL ChooseFont(CHOOSEFONTA* choose);
   // The clock, in seconds since 1970.
   virtual time_t Now();
   // Sends an MCI command string (no return buffer, no notification window).

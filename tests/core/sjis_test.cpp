@@ -50,3 +50,9 @@ TEST(Sjis, CopyWholeRefusesWhatDoesNotFit) {
   EXPECT_FALSE(CopyWhole(field, sizeof field, "abcd"));
   EXPECT_EQ(field[0], 0);
 }
+
+TEST(Sjis, LastSeparatorSkipsTrailBytes) {
+  struct { const char* text; long at; } cases[] = {
+      {"C:\\a\\b", 4}, {"C:\\表", 2}, {"表", -1}, {"", -1}, {"C:\\", 2}, {"a\\表\\", 4}};
+  for (auto c : cases) EXPECT_EQ(LastSeparator(c.text), c.at) << c.text;
+}

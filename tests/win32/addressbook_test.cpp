@@ -208,8 +208,8 @@ TEST_F(AddressBookTest, DialPutsTheNumberOnTheClipboardAndStartsTheDialer) {
   EXPECT_EQ(text, "03-9876");
   char windows[MAX_PATH];
   ::GetWindowsDirectoryA(windows, sizeof windows);
-  ASSERT_EQ(seam.Started.size(), 1u);
-  EXPECT_EQ(seam.Started[0], std::string("\"") + windows + "\\dialer\"");
+  ASSERT_EQ(seam.Starts.size(), 1u);
+  EXPECT_EQ(seam.Starts[0].CommandLine, std::string("\"") + windows + "\\dialer\"");
 }
 
 TEST_F(AddressBookTest, UrlJumpOpensTheLinkPageWithTheAddressEscaped) {

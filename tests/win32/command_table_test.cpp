@@ -55,8 +55,7 @@ TEST(CommandMenu, PopupsHoldTheirCommandsInOrder) {
 const UINT kNotConnectedYet[] = {
     CM_PRINTPREVIEW, CM_PRINT, CM_PRINTSETUP,
     CM_LOOKUPADDRESS,
-    CM_LIBRARYLIST,
-    CM_IMPORTADDRESSES, CM_STARTMIRN, CM_SCREENFONT,
+    CM_IMPORTADDRESSES,
     CM_CUSTOMIZE,
 };
 
@@ -65,7 +64,8 @@ const UINT kAlwaysEnabled[] = {CM_EXIT,      CM_PREVDAY,     CM_NEXTDAY, CM_TODA
                                CM_CDPAUSE,     CM_TODOINPUT,   CM_TIMETABLEINPUT, CM_DETAILTOHTML, CM_SUMMARYTOHTML,
                                CM_TODOTABLETOHTML, CM_ADDRESSBOOK, CM_FIXEDSCHEDULE, CM_HOLIDAYS,
                                CM_JUMPTOTIME,  CM_ALARMSOUND,  CM_NINETYMINUTETIMER, CM_ABOUT,
-                               CM_PERIODICALARMS, CM_TODOLIST, CM_KEYSEARCH};
+                               CM_PERIODICALARMS, CM_TODOLIST, CM_KEYSEARCH,
+                               CM_LIBRARYLIST, CM_STARTMIRN, CM_SCREENFONT};
 
 TEST_F(CommandTableTest, CommandsWithoutAHandlerAreGreyedTheOthersEnabled) {
   Start();

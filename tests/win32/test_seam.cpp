@@ -32,7 +32,14 @@ DWORD TTestSeam::Sleep(DWORD ms) {
   return 0;
 }
 
-UINT TTestSeam::StartProgram(const char* commandLine, UINT) {
-  Started.push_back(commandLine ? commandLine : "");
-  return 33;
+DWORD TTestSeam::StartProgram(const char* application, const char* commandLine, int show) {
+  Starts.push_back({application ? application : "", commandLine ? commandLine : "", show});
+  return RunPrograms ? TSeam::StartProgram(application, commandLine, show) : 0;
+}
+
+BOOL TTestSeam::ChooseFont(CHOOSEFONTA* choose) {
+  FontDialogs.push_back({*choose->lpLogFont, choose->Flags, choose->hwndOwner});
+  if (!AnswerFont) return FALSE;
+  *choose->lpLogFont = FontAnswer;
+  return TRUE;
 }

@@ -19,8 +19,11 @@ class TTestSeam : public TSeam {
   int MessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
   BOOL WinHelp(HWND owner, const char* file, UINT command, ULONG_PTR data) override;
   HINSTANCE ShellOpen(HWND owner, const char* file, const char* directory, int show) override;
-  // Programs are recorded, never started.
-  UINT StartProgram(const char* commandLine, UINT show) override;
+  // Records the start; the program runs only when RunPrograms is set (a test
+  // that gives a fake).
+  DWORD StartProgram(const char* application, const char* commandLine, int show) override;
+  // Answers the font dialog with FontAnswer, or cancels when there is none.
+  BOOL ChooseFont(CHOOSEFONTA* choose) override;
   time_t Now() override { return FixedNow ? FixedNow : TSeam::Now(); }
   // Sounds and waits are recorded in order ("beep", "sleep 1000", the MCI
   // strings) and never happen.
@@ -43,7 +46,20 @@ class TTestSeam : public TSeam {
   std::vector<Opened> Opens;
   std::vector<std::string> Sounds;
   std::map<std::string, MCIERROR> MciErrors;  // the answer to a command, else 0
-  std::vector<std::string> Started;
+  struct Started {
+    std::string Application, CommandLine;
+    int Show;
+  };
+  std::vector<Started> Starts;
+  struct FontAsked {
+    LOGFONTA Start;
+    DWORD Flags;
+    HWND Owner;
+  };
+  std::vector<FontAsked> FontDialogs;
+  bool AnswerFont = false;
+  LOGFONTA FontAnswer{};
+  bool RunPrograms = false;
   int Answer = IDOK;
   time_t FixedNow = 0;
 };

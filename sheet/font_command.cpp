@@ -1,0 +1,33 @@
+// Command 6004: the screen font chosen in the font dialog, kept in logftyav,
+// and the sheet measured again in it.
+#include <cstring>
+
+#include "core/log_font.h"
+#include "sheet/yavmor_window.h"
+#include "shell/mirnowllog.h"
+#include "shell/screen_font.h"
+#include "shell/settings_record.h"
+#include "winkit/gdi.h"
+#include "winkit/seam.h"
+
+void TYavmorWindow::F_Menu_Font_Action() {
+  LOGFONTA lf;
+  LogFontRecord fallback = DefaultLogFont(TheSettings->ProportionalFont != 0);
+  std::memcpy(&lf, &fallback, sizeof lf);
+  if (ReadLogFontFile(lf) == FontFile::Unreadable)
+    TraceLog->Write("TYavmorWindow::F_Menu_Font_Action:ファイル読み込み失敗\n");
+
+  CHOOSEFONTA choose{};
+  choose.lStructSize = sizeof choose;
+  choose.hwndOwner = GetHandle();
+  choose.lpLogFont = &lf;
+  choose.Flags = CF_SCREENFONTS | CF_PRINTERFONTS | CF_INITTOLOGFONTSTRUCT | CF_FIXEDPITCHONLY | CF_FORCEFONTEXIST;
+  if (!Seam().ChooseFont(&choose)) return;
+  lf.lfFaceName[LF_FACESIZE - 1] = 0;
+
+  if (!WriteLogFontFile(lf)) TraceLog->Write("TYavmorWindow::F_Menu_Font_Action:ファイル書き込み失敗\n");
+  delete TheSettings->ScreenFont;
+  TheSettings->ScreenFont = new TFont(lf);
+  MeasureScreenFont(GetHandle());
+  Invalidate();
+}

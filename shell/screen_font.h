@@ -1,0 +1,17 @@
+// The sheet's screen font: the file logftyav in the data directory and the
+// character cell measured from the font.
+#pragma once
+#include <windows.h>
+
+enum class FontFile { Missing, Unreadable, Read };
+
+// Reads <DIR>\logftyav into lf: Read only when the whole record was there (its
+// face name terminated); lf is untouched otherwise.
+FontFile ReadLogFontFile(LOGFONTA& lf);
+// Writes lf as <DIR>\logftyav; false when the file was not written whole.
+bool WriteLogFontFile(const LOGFONTA& lf);
+
+// Measures the screen font (the system fixed font when there is none) in a
+// device context of window (the screen for none): the cell is the extent of "城"
+// plus the line gap of 3, and a font whose "AA" is not as wide is proportional.
+void MeasureScreenFont(HWND window);
