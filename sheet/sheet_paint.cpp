@@ -15,6 +15,7 @@
 #include "shell/settings_record.h"
 #include "shell/shared_records.h"
 #include "shell/yavmor_app.h"
+#include "winkit/printer.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ void TYavmorWindow::Paint(TDC& dc, bool, RECT& rect) {
   View.ColumnOffset = 0;
   auto* app = dynamic_cast<TYavmorApp*>(App);
   if (app) {
-    bool page = app->PrintCount != 0 && app->PrintDialogData && rect.left < rect.right && rect.top < rect.bottom;
+    bool page = app->PrintCount != 0 && app->Printer && rect.left < rect.right && rect.top < rect.bottom;
     if (page)
-      PaintPage(dc, rect, *app->PrintDialogData);
+      PaintPage(dc, rect, app->Printer->GetSetup());
     else
       PaintScreen(dc, rect);
   }

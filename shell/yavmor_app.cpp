@@ -15,6 +15,7 @@
 #include "shell/settings_record.h"
 #include "shell/user_messages.h"
 #include "winkit/gdi.h"
+#include "winkit/printer.h"
 
 SettingsRecord* TheSettings = nullptr;
 DayRecord* TheDayRecord = nullptr;
@@ -24,6 +25,11 @@ DEFINE_RESPONSE_TABLE1(TYavmorApp, TApplication)
   EV_COMMAND(CM_EXIT, CmExit),
   EV_MESSAGE(UM_ACTIVATEINSTANCE, EvActivateInstance),
   EV_MESSAGE(UM_TRAYNOTIFY, EvTrayNotify),
+  EV_COMMAND(CM_PRINT, CmPrint),
+  EV_COMMAND(CM_PRINTSETUP, CmPrintSetup),
+  EV_COMMAND_ENABLE(CM_PRINT, CePrint),
+  EV_COMMAND_ENABLE(CM_PRINTSETUP, CePrint),
+  EV_MESSAGE(WM_WININICHANGE, EvWinIniChange),
 END_RESPONSE_TABLE;
 
 TYavmorApp::TYavmorApp() : TApplication(kAppName) {
@@ -47,6 +53,8 @@ TYavmorApp::TYavmorApp() : TApplication(kAppName) {
 TYavmorApp::~TYavmorApp() {
   // The frame and the main window go first: the main window still saves the day.
   DeleteMainWindow();
+  delete Printer;
+  Printer = nullptr;
   delete TheSettings->ScreenFont;
   delete ProductKey;
   ProductKey = nullptr;

@@ -3,11 +3,11 @@
 #pragma once
 #include <windows.h>
 
-#include <commdlg.h>
-
 #include "winkit/application.h"
 
+class TCommandEnabler;
 class TDecoratedFrame;
+class TPrinter;
 
 class TYavmorApp : public TApplication {
  public:
@@ -26,10 +26,17 @@ class TYavmorApp : public TApplication {
   // The tray icon's callback: a left click on a hidden program offers the tray menu.
   LRESULT EvTrayNotify(WPARAM, LPARAM mouseMessage);
 
-  // Not 0 while pages are printed or previewed; the print dialog's data with the
-  // page being drawn (from-page) and the page range, while there is a printer.
+  // Printing the main window: print (24337), printer set-up (24338), print
+  // preview (24340), their common enabler, and the change of the default printer.
+  void CmPrint();
+  void CmPrintSetup();
+  void CePrint(TCommandEnabler& ce);
+  LRESULT EvWinIniChange(WPARAM, LPARAM section);
+
+  // Made on first use by the printing commands; replaced when the default printer changes.
+  TPrinter* Printer = nullptr;
+  // 1 or more while a print or a preview runs (a print from the preview makes it 2).
   int PrintCount = 0;
-  PRINTDLGA* PrintDialogData = nullptr;
 
   DECLARE_RESPONSE_TABLE(TYavmorApp);
 
@@ -37,6 +44,7 @@ class TYavmorApp : public TApplication {
   void LoadScreenFont();
   void ReadBarSettings();
   void PlaceFrame();
+  void MakePrinter();
 };
 
 // The frame's caption and the name the second start looks for.

@@ -122,8 +122,10 @@ LRESULT TFrameWindow::WindowProc(UINT msg, WPARAM w, LPARAM l) {
       break;
   }
   TEventInfo ev(TEventInfo::Message, msg, w, l);
-  if (msg >= WM_USER && !Find(ev) && App) {
-    // Messages that no window of the frame answers go to the application's table.
+  bool forApp = msg >= WM_USER || (msg == WM_WININICHANGE && App && App->GetMainWindow() == this);
+  if (forApp && !Find(ev) && App) {
+    // Messages that no window of the frame answers go to the application's table,
+    // and so does the system's notice of a changed setting.
     if (const TResponseEntry* e = App->Find(ev)) return e->Dispatch(App, ev);
   }
   return TWindow::WindowProc(msg, w, l);

@@ -16,6 +16,7 @@
 #include "shell/settings_record.h"
 #include "shell/shared_records.h"
 #include "winkit/device_contexts.h"
+#include "winkit/printer.h"
 
 namespace {
 
@@ -202,21 +203,21 @@ class PagePaintTest : public SheetPaintTest {
     }
     Window()->RegenerateLines();
     app->PrintCount = 1;
-    app->PrintDialogData = &print;
+    // The page numbers live in the printer's set-up, with or without a printer.
+    app->Printer = new TPrinter();
   }
   void TearDown() override {
     app->PrintCount = 0;
-    app->PrintDialogData = nullptr;
     SheetPaintTest::TearDown();
   }
   // The line height the page measures in its own context.
   int PageCy(const TDC& dc) { return dc.GetTextExtent("城", 2).cy + TheSettings->LineGap; }
   void PaintPage(TDC& dc, int height, int page) {
-    print.nFromPage = static_cast<WORD>(page);
+    Print().nFromPage = static_cast<WORD>(page);
     RECT r{0, 0, kWidth, height};
     Window()->Paint(dc, false, r);
   }
-  PRINTDLGA print{};
+  PRINTDLGA& Print() { return app->Printer->GetSetup(); }
 };
 
 TEST_F(PagePaintTest, PagesFollowTheCorrection) {
@@ -234,8 +235,8 @@ TEST_F(PagePaintTest, PagesFollowTheCorrection) {
     PaintPage(dc, 40 + 55 * cy, 1);
     // The maximum page tells the lines per page the page used.
     int expected = 99 / (c.linesPerPage + 1) + 1;
-    EXPECT_EQ(print.nMinPage, 1) << (c.hosei ? c.hosei : "missing");
-    EXPECT_EQ(print.nMaxPage, expected) << (c.hosei ? c.hosei : "missing");
+    EXPECT_EQ(Print().nMinPage, 1) << (c.hosei ? c.hosei : "missing");
+    EXPECT_EQ(Print().nMaxPage, expected) << (c.hosei ? c.hosei : "missing");
   }
 }
 
@@ -250,7 +251,7 @@ TEST_F(PagePaintTest, SecondPageStartsAfterTheFirstPagesLinesAndTheViewComesBack
   RECT white{0, 0, kWidth, 2000};
   dc.FillRect(white, TBrush(kWhite));
   PaintPage(dc, 40 + 55 * cy, 2);
-  EXPECT_EQ(print.nMaxPage, 2);
+  EXPECT_EQ(Print().nMaxPage, 2);
   // Page 2 starts at line 51, a key line; line 55 is the title of the 12th item
   // (level 3, blue) in row 4.
   auto row0 = [&](int row) { return Colours(dc, 10, 40 + row * cy + 1, 300, 40 + (row + 1) * cy - 2); };

@@ -1,0 +1,240 @@
+// The printer, the print job and the printout of the main window, under Wine with
+// a PostScript printer of the test prefix (and without any printer).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <dlgs.h>
+
+#include "dialog_script.h"
+#include "main_window_fixture.h"
+#include "resources/yavmor_ids.h"
+#include "shell/apx_printout.h"
+#include "test_printer.h"
+#include "winkit/gdi.h"
+#include "winkit/printer.h"
+#include "winkit/printout.h"
+
+namespace {
+
+// Writes "PAGE n" on each of its pages.
+class TextPrintout : public TPrintout {
+ public:
+  TextPrintout(int pages) : TPrintout("text"), Pages(pages) {}
+  bool HasPage(int page) override { return page >= 1 && page <= Pages; }
+  void PrintPage(int page, RECT&) override {
+    LOGFONTA lf{};
+    lf.lfHeight = -60;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    TFont font(lf);
+    DC->SelectObject(font);
+    char text[32];
+    int n = std::snprintf(text, sizeof text, "PAGE %d", page);
+    ::TextOutA(DC->GetHandle(), 100, 100, text, n);
+    DC->RestoreObjects();
+  }
+  int Pages;
+};
+
+// A window printed by TApxPrintout: it records what each page's paint saw and, on
+// the first page, sets the page count as the sheet does.
+class PageWindow : public TWindow {
+ public:
+  struct Seen {
+    int FromPage;
+    WORD MaxPageBefore;
+    RECT Client, Rect;
+    int MapMode;
+    int Charset;
+  };
+  PageWindow(TWindow* parent, TPrinter& printer, WORD pages) : TWindow(parent), Printer(printer), Pages(pages) {
+    Attr.Style = WS_CHILD | WS_VISIBLE;
+    Attr.X = Attr.Y = 0;
+    Attr.W = 300;
+    Attr.H = 200;
+  }
+  void Paint(TDC& dc, bool, RECT& rect) override {
+    PRINTDLGA& data = Printer.GetSetup();
+    Seen s{data.nFromPage, data.nMaxPage, {}, rect, ::GetMapMode(dc.GetHandle()), ::GetTextCharset(dc.GetHandle())};
+    ::GetClientRect(Handle, &s.Client);
+    Log.push_back(s);
+    data.nMaxPage = Pages;
+  }
+  LRESULT EvGetMinMaxInfo(WPARAM, LPARAM l) {
+    auto* info = reinterpret_cast<MINMAXINFO*>(l);
+    info->ptMaxSize = info->ptMaxTrackSize = {32000, 32000};
+    return 0;
+  }
+  std::vector<Seen> Log;
+
+ private:
+  TPrinter& Printer;
+  WORD Pages;
+  DECLARE_RESPONSE_TABLE(PageWindow);
+};
+
+DEFINE_RESPONSE_TABLE1(PageWindow, TWindow)
+  EV_MESSAGE(WM_GETMINMAXINFO, EvGetMinMaxInfo),
+END_RESPONSE_TABLE;
+
+class PrintTest : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    RemoveTestPrinter();
+    MainWindowFixture::SetUp();
+    // The quit message an earlier frame posted would end the next print job.
+    Pump();
+  }
+  void TearDown() override {
+    MainWindowFixture::TearDown();
+    RemoveTestPrinter();
+  }
+};
+
+}  // namespace
+
+TEST_F(PrintTest, WithoutAPrinterTheCommandsAreGreyedAndNothingBlocks) {
+  TPrinter none;
+  EXPECT_EQ(none.GetError(), static_cast<DWORD>(PDERR_NODEFAULTPRN));
+  EXPECT_EQ(none.CreateDC(), nullptr);
+
+  FirstRun();
+  Start();
+  EXPECT_TRUE(Greyed(CM_PRINT));
+  EXPECT_TRUE(Greyed(CM_PRINTSETUP));
+  Command(CM_PRINT);  // an accelerator or bar button still arrives
+  Command(CM_PRINTSETUP);
+  EXPECT_TRUE(seam.Boxes.empty());
+}
+
+TEST_F(PrintTest, DefaultPrinterChangeRebuildsThePrinter) {
+  FirstRun();
+  Start();
+  ::SendMessageA(Frame(), WM_WININICHANGE, 0, 0);  // no section name
+  EXPECT_TRUE(Greyed(CM_PRINT));
+  TPrinter* before = app->Printer;
+
+  TTestPrinter printer;
+  ASSERT_TRUE(printer.Installed());
+  ::SendMessageA(Frame(), WM_WININICHANGE, 0, reinterpret_cast<LPARAM>("intl"));
+  EXPECT_EQ(app->Printer, before);
+  EXPECT_TRUE(Greyed(CM_PRINT));
+  ::SendMessageA(Frame(), WM_WININICHANGE, 0, reinterpret_cast<LPARAM>("windows"));
+  EXPECT_FALSE(Greyed(CM_PRINT));
+  EXPECT_FALSE(Greyed(CM_PRINTSETUP));
+  EXPECT_EQ(app->Printer->GetDevice(), TTestPrinter::Name);
+  // The same default printer again keeps the object and its set-up.
+  TPrinter* same = app->Printer;
+  ::SendMessageA(Frame(), WM_WININICHANGE, 0, reinterpret_cast<LPARAM>("windows"));
+  EXPECT_EQ(app->Printer, same);
+}
+
+TEST_F(PrintTest, JobPrintsEveryPageThePrintoutHas) {
+  TTestPrinter installed;
+  ASSERT_TRUE(installed.Installed());
+  TPrinter printer;
+  ASSERT_EQ(printer.GetError(), 0u);
+  EXPECT_EQ(printer.GetDevice(), TTestPrinter::Name);
+  TextPrintout printout(3);
+  ASSERT_TRUE(printer.Print(nullptr, printout, false));
+  EXPECT_EQ(printout.GetDC(), nullptr);  // the job's context is gone
+
+  std::string ps = installed.Output();
+  EXPECT_EQ(PostScriptPages(ps), 3);
+  for (int page = 1; page <= 3; ++page)
+    EXPECT_EQ(ShownText(ps, page), "PAGE " + std::to_string(page)) << page;
+}
+
+TEST_F(PrintTest, PrintoutSizesTheWindowToEachPageAndBack) {
+  TTestPrinter installed;
+  ASSERT_TRUE(installed.Installed());
+  TPrinter printer;
+  TFrameWindow frame("frame", nullptr);
+  frame.Attr.W = 400;
+  frame.Attr.H = 300;
+  ASSERT_TRUE(frame.Create());
+  PageWindow window(&frame, printer, 2);
+  ASSERT_TRUE(window.Create());
+  RECT before;
+  ::GetWindowRect(window.GetHandle(), &before);
+
+  TApxPrintout printout(&printer, "sheet", &window, true, MM_ANISOTROPIC);
+  ASSERT_TRUE(printer.Print(nullptr, printout, false));
+  EXPECT_EQ(PostScriptPages(installed.Output()), 2);
+
+  HDC dc = printer.CreateDC();
+  ASSERT_NE(dc, nullptr);
+  TScreenDC screen;
+  // The page in screen pixels: the printer's page scaled by the two resolutions.
+  int width = ::MulDiv(::GetDeviceCaps(dc, HORZRES), ::GetDeviceCaps(screen.GetHandle(), LOGPIXELSX),
+                       ::GetDeviceCaps(dc, LOGPIXELSX));
+  int height = ::MulDiv(::GetDeviceCaps(dc, VERTRES), ::GetDeviceCaps(screen.GetHandle(), LOGPIXELSY),
+                        ::GetDeviceCaps(dc, LOGPIXELSY));
+  ::DeleteDC(dc);
+  ASSERT_EQ(window.Log.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const PageWindow::Seen& s = window.Log[i];
+    EXPECT_EQ(s.FromPage, i + 1);
+    EXPECT_EQ(s.Client.right, width);
+    EXPECT_EQ(s.Client.bottom, height);
+    EXPECT_EQ(s.Rect.right, width);  // the band in the window's own units
+    EXPECT_EQ(s.Rect.bottom, height);
+    EXPECT_EQ(s.MapMode, MM_ANISOTROPIC);
+    EXPECT_EQ(s.Charset, SHIFTJIS_CHARSET);
+  }
+  // Before the first page the count is provisional: 32000 high in lines of the font.
+  EXPECT_GT(window.Log[0].MaxPageBefore, 32000 / height);
+  RECT after;
+  ::GetWindowRect(window.GetHandle(), &after);
+  EXPECT_EQ(after.right - after.left, before.right - before.left);
+  EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+}
+
+TEST_F(PrintTest, PrintDialogOffersNoPageRangeAndItsOkPrints) {
+  TTestPrinter installed;
+  ASSERT_TRUE(installed.Installed());
+  TPrinter printer;
+  TextPrintout printout(2);
+  bool pagesOffered = true, allChosen = false;
+  TDialogScript script("印刷", [&](HWND d) {
+    pagesOffered = ::IsWindowEnabled(::GetDlgItem(d, rad3)) != FALSE;
+    allChosen = TDialogScript::Checked(d, rad1);
+    TDialogScript::Click(d, IDOK);
+  });
+  EXPECT_TRUE(printer.Print(nullptr, printout, true));
+  EXPECT_TRUE(script.Ran);
+  EXPECT_FALSE(pagesOffered);
+  EXPECT_TRUE(allChosen);
+  EXPECT_EQ(PostScriptPages(installed.Output()), 2);
+}
+
+TEST_F(PrintTest, CancelledPrintDialogPrintsNothingAndSaysNothing) {
+  TTestPrinter installed;
+  ASSERT_TRUE(installed.Installed());
+  TPrinter printer;
+  TextPrintout printout(1);
+  TDialogScript script("印刷", [](HWND d) { TDialogScript::Click(d, IDCANCEL); });
+  EXPECT_FALSE(printer.Print(nullptr, printout, true));
+  EXPECT_TRUE(script.Ran);
+  EXPECT_EQ(installed.Output(), "");
+  EXPECT_TRUE(seam.Boxes.empty());
+  EXPECT_EQ(printer.GetError(), 0u);
+}
+
+TEST_F(PrintTest, SetupDialogKeepsTheChosenPrinterUsable) {
+  TTestPrinter installed;
+  ASSERT_TRUE(installed.Installed());
+  TPrinter printer;
+  TDialogScript script("印刷設定", [](HWND d) { TDialogScript::Click(d, IDOK); });
+  printer.Setup(nullptr);
+  EXPECT_TRUE(script.Ran);
+  EXPECT_EQ(printer.GetError(), 0u);
+  EXPECT_EQ(printer.GetDevice(), TTestPrinter::Name);
+  TextPrintout printout(1);
+  EXPECT_TRUE(printer.Print(nullptr, printout, false));
+  EXPECT_EQ(PostScriptPages(installed.Output()), 1);
+}
