@@ -68,6 +68,8 @@ void TYavmorWindow::PaintScreen(TDC& dc, RECT& rect) {
     } else {
       DrawDaySeparators(dc, false, rect);
     }
+  } else if (View.DisplayMode == kModeWeekTodoTable) {
+    DrawTodoTable(dc.GetHandle(), rect, true);
   }
 }
 
@@ -108,6 +110,8 @@ void TYavmorWindow::PaintPage(TDC& dc, RECT& rect, PRINTDLGA& print) {
       DrawDailyFrame(dc, true, frame);
     else
       DrawDaySeparators(dc, true, frame);
+  } else if (View.DisplayMode == kModeWeekTodoTable) {
+    DrawTodoTable(dc.GetHandle(), rect, false);
   }
 
   TheSettings->CharCell = savedCell;

@@ -122,11 +122,15 @@ void TApxPrintout::PrintPage(int page, RECT& rect) {
   HDC dc = DC->GetHandle();
   if (Scale) ::DPtoLP(dc, reinterpret_cast<POINT*>(&rect), 2);
 
-  // A printer's own starting font has no Japanese characters (under Wine it is an
-  // ANSI font): the page gets the same font with the Shift-JIS character set.
+  // The page is drawn in the system font, which a printer's context starts with on
+  // Windows; Wine's PostScript driver starts with a large font without Japanese
+  // characters instead. With the mapping above its height is in screen pixels, so
+  // the page's text has the size it has on the screen.
   LOGFONTA lf{};
-  ::GetObjectA(::GetCurrentObject(dc, OBJ_FONT), sizeof lf, &lf);
+  ::GetObjectA(::GetStockObject(SYSTEM_FONT), sizeof lf, &lf);
   lf.lfCharSet = SHIFTJIS_CHARSET;
+  lf.lfWidth = 0;
+  lf.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
   lf.lfFaceName[0] = 0;
   TFont japanese(lf);
   DC->SelectObject(japanese);

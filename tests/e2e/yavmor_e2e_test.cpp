@@ -15,6 +15,7 @@
 #include "core/day_file_writer.h"
 #include "driver.h"
 #include "test_env.h"
+#include "test_printer.h"
 
 namespace {
 
@@ -266,4 +267,91 @@ TEST_F(E2E, OptionTStartsHiddenInTheTrayAndStaysResident) {
   EXPECT_EQ(again.WaitExit(), 0);
 }
 
+// With YAVMOR_PRINT_DIR set, a job's PostScript is kept there for a person to look
+// at (ghostscript turns it into pictures).
+void KeepForViewing(const std::string& ps, UINT command) {
+  const char* dir = std::getenv("YAVMOR_PRINT_DIR");
+  if (!dir || !*dir) return;
+  char path[MAX_PATH];
+  snprintf(path, sizeof path, "%s\\print-%u.ps", dir, command);
+  WriteWholeFile(path, std::vector<unsigned char>(ps.begin(), ps.end()));
+}
+
+// Prints the current view through the print dialog and returns the job's PostScript.
+std::string PrintThroughTheDialog(HWND frame, TProgram& program, TTestPrinter& printer) {
+  printer.ClearOutput();
+  ::PostMessageA(frame, WM_COMMAND, 24337, 0);
+  HWND dialog = WaitForBox(program.Pid(), "印刷");
+  if (!dialog) return "";
+  PressOk(dialog);
+  std::string ps;
+  WaitUntil([&] {
+    ps = printer.Output();
+    return ps.find("%%EOF") != std::string::npos;
+  }, 20000);
+  return ps;
+}
+
 }  // namespace
+
+TEST_F(E2E, PrintedDayWeekAndTodoTableShowTheirHeadersAndItems) {
+  TTestPrinter printer;
+  ASSERT_TRUE(printer.Installed());
+  TScratchDir data("印刷");
+  {
+    TProgram setup(Exe(), "", data.Path());
+    HWND frame = WaitForFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(CloseFrame(frame, setup), 0);
+  }
+  time_t now = time(nullptr);
+  struct tm today = *localtime(&now);
+  int yy = today.tm_year % 100, month = today.tm_mon + 1, day = today.tm_mday;
+  char stem[16];
+  snprintf(stem, sizeof stem, "YAV%s%02d%02d%02d", yy > 93 ? "19" : "20", yy, month, day);
+  MrdHeader header{};
+  strcpy(header.Name, stem);
+  DayRecord record{};
+  static ScheduleItem schedules[kDayItemCount];
+  static TodoItem todos[kDayItemCount];
+  const char* titles[] = {"Dentist-A", "Meeting-B", "Dinner-C"};
+  for (int i = 0; i < 3; ++i) {
+    strcpy(schedules[i].Title, titles[i]);
+    schedules[i].Start = 900 + 300 * i;
+    schedules[i].End = 1000 + 300 * i;
+    schedules[i].Level = static_cast<uint8_t>(i + 1);
+  }
+  record.ScheduleCount = 3;
+  strcpy(todos[0].Title, "Report-D");
+  todos[0].Time = 1700;
+  todos[0].Due = month * 100 + day;
+  todos[0].Level = 2;
+  record.TodoCount = 1;
+  ASSERT_TRUE(WriteWholeFile(data.File("ＹＡＶのライブラリ") + "\\" + stem + ".mrd",
+                             WriteDayFile(header, record, schedules, todos, StampTime{1, 1, 1, 0, 0, 0})));
+
+  TProgram program(Exe(), "", data.Path());
+  HWND frame = WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  char head[128];
+  struct View {
+    UINT Command;  // 0: the day view the program starts in
+    const char* Format;
+    std::vector<const char*> Items;
+  } views[] = {
+      {0, "%2d 年 %2d 月 %2d 日    (1/1)", {"Dentist-A", "Meeting-B", "Dinner-C", "Report-D"}},
+      {6007, "週間予定表  %2d 年 %2d 月    (1/1)", {"Dentist-A", "Meeting-B", "Dinner-C"}},
+      {4000, "TO-DO表   %2d 年 %2d 月", {"Report-D"}},
+  };
+  for (const View& v : views) {
+    if (v.Command) ::PostMessageA(frame, WM_COMMAND, v.Command, 0);
+    std::string ps = PrintThroughTheDialog(frame, program, printer);
+    snprintf(head, sizeof head, v.Format, yy, month, day);
+    ASSERT_EQ(PostScriptPages(ps), 1) << head;
+    std::string text = ShownText(ps, 1);
+    EXPECT_EQ(text.find(head), 0u) << text;
+    for (const char* item : v.Items) EXPECT_NE(text.find(item), std::string::npos) << head << ": " << item;
+    KeepForViewing(ps, v.Command);
+  }
+  EXPECT_EQ(CloseFrame(frame, program), 0);
+}

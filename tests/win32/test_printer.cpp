@@ -44,6 +44,21 @@ const char kPpd[] =
     "*PaperDimension A4/A4: \"595 842\"\n";
 
 const char kPort[] = "LPT1:";
+
+// The Adobe-Japan1 numbers of the Japanese characters in the page headers.
+const struct {
+  int Cid;
+  const char* Text;
+} kHeaderGlyphs[] = {{1554, "間"}, {1860, "月"}, {2367, "週"}, {3078, "定"},
+                     {3284, "日"}, {3301, "年"}, {3503, "表"}, {3879, "予"}};
+
+std::string GlyphText(int cid) {
+  // Adobe-Japan1 numbers 231 to 325 are the half-width forms of space to '~'.
+  if (cid >= 231 && cid <= 325) return std::string(1, static_cast<char>(' ' + cid - 231));
+  for (const auto& g : kHeaderGlyphs)
+    if (g.Cid == cid) return g.Text;
+  return "?";
+}
 const char kSpoolerKey[] = "Software\\Wine\\Printing\\Spooler";
 
 }  // namespace
@@ -131,9 +146,8 @@ std::string ShownText(const std::string& ps, int page) {
     size_t name = ps.rfind('/', at);
     if (name == std::string::npos || name < begin) continue;
     std::string glyph = ps.substr(name + 1, at - name - 1);
-    // Adobe-Japan1 numbers 231 to 325 are the half-width forms of space to '~'.
     int cid = glyph.size() > 2 && glyph.compare(0, 2, "aj") == 0 ? std::atoi(glyph.c_str() + 2) : -1;
-    text += cid >= 231 && cid <= 325 ? static_cast<char>(' ' + cid - 231) : '?';
+    text += GlyphText(cid);
   }
   return text;
 }

@@ -24,7 +24,7 @@ void RemoveTestPrinter();
 
 // The pages a PostScript job has, by its %%Page comments.
 int PostScriptPages(const std::string& ps);
-// The text a PostScript job shows with the IPA fonts, whose glyphs are named by
-// their Adobe-Japan1 number: printable ASCII comes back as itself, any other glyph
-// as '?'; one string per page.
+// The text a page of a PostScript job shows with the IPA fonts, whose glyphs are
+// named by their Adobe-Japan1 number: printable ASCII and the Japanese characters
+// of the page headers come back as themselves (Shift-JIS), any other glyph as '?'.
 std::string ShownText(const std::string& ps, int page);
