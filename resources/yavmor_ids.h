@@ -56,6 +56,14 @@
 #define CM_PRINTSETUP         24338
 #define CM_PRINTPREVIEW       24340
 
+// The print preview's tool bar (bitmaps of the same ids).
+#define CM_PREVIEW_PREVIOUS   24500
+#define CM_PREVIEW_NEXT       24501
+#define CM_PREVIEW_ONEUP      24502
+#define CM_PREVIEW_TWOUP      24503
+#define IDG_PREVIEW_PAGE      24504
+#define CM_PREVIEW_DONE       24505
+
 // Gadgets of the bars.
 #define IDG_NINETYGAUGE       8011
 #define IDB_NINETYSTART       8012

@@ -3,21 +3,51 @@
 #include <cstring>
 #include <string>
 
+#include "shell/apx_preview_win.h"
 #include "shell/apx_printout.h"
 #include "shell/settings_record.h"
 #include "shell/yavmor_app.h"
 #include "winkit/command_enabler.h"
-#include "winkit/frame_window.h"
+#include "winkit/decorated_frame.h"
+#include "winkit/layout_window.h"
 #include "winkit/printer.h"
 
 namespace {
 
 constexpr int kCaptionSize = 260;
+constexpr UINT kPlaceFlags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW;
+
+// Gives to the same place and size as from.
+void PlaceLike(HWND to, HWND from) {
+  RECT r;
+  ::GetWindowRect(from, &r);
+  ::SetWindowPos(to, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, kPlaceFlags);
+}
+
+// Keeps the preview flag up for the preview command's whole run.
+class TPreviewing {
+ public:
+  TPreviewing() { TheSettings->Previewing = 1; }
+  ~TPreviewing() { TheSettings->Previewing = 0; }
+  TPreviewing(const TPreviewing&) = delete;
+  TPreviewing& operator=(const TPreviewing&) = delete;
+};
 
 }  // namespace
 
 void TYavmorApp::MakePrinter() {
   if (!Printer) Printer = new TPrinter();
+}
+
+void TYavmorApp::RenewPrinter() {
+  if (PrintCount != 0) {
+    // The job or the preview still holds the printer.
+    PrinterChanged = true;
+    return;
+  }
+  PrinterChanged = false;
+  delete Printer;
+  Printer = new TPrinter();
 }
 
 void TYavmorApp::CePrint(TCommandEnabler& ce) {
@@ -32,16 +62,58 @@ void TYavmorApp::CmPrint() {
   if (!frame || !frame->GetClientWindow() || Printer->GetError() != 0) return;
   char title[kCaptionSize] = "";
   ::GetWindowTextA(frame->GetHandle(), title, sizeof title);
-  TApxPrintout printout(Printer, title, frame->GetClientWindow(), true, MM_ANISOTROPIC);
-  ++PrintCount;
-  Printer->Print(::GetActiveWindow(), printout, true);
-  --PrintCount;
+  {
+    TApxPrintout printout(Printer, title, frame->GetClientWindow(), true, MM_ANISOTROPIC);
+    ++PrintCount;
+    Printer->Print(::GetActiveWindow(), printout, true);
+    --PrintCount;
+  }
+  if (PrinterChanged) RenewPrinter();
 }
 
 void TYavmorApp::CmPrintSetup() {
   MakePrinter();
   TFrameWindow* frame = GetMainWindow();
   if (Printer->GetError() == 0) Printer->Setup(frame ? frame->GetHandle() : nullptr);
+}
+
+void TYavmorApp::CmPrintPreview() {
+  TPreviewing previewing;
+  auto* frame = dynamic_cast<TDecoratedFrame*>(GetMainWindow());
+  if (!frame || !frame->GetClientWindow()) return;
+  MakePrinter();
+  // A command that arrives while the enabler greys it (a key) finds no page to show.
+  if (Printer->GetError() != 0) return;
+  ++PrintCount;
+
+  PreviewWindow =
+      new TApxPreviewWin(frame, Printer, frame->GetClientWindow(), "Print Preview", new TLayoutWindow(nullptr));
+  HWND frameHandle = frame->GetHandle();
+  // Made at the frame's place, so that the pages are laid out for the size they get.
+  RECT r;
+  ::GetWindowRect(frameHandle, &r);
+  PreviewWindow->Attr.X = r.left;
+  PreviewWindow->Attr.Y = r.top;
+  PreviewWindow->Attr.W = r.right - r.left;
+  PreviewWindow->Attr.H = r.bottom - r.top;
+  if (PreviewWindow->Create()) {
+    HWND preview = PreviewWindow->GetHandle();
+    PlaceLike(preview, frameHandle);
+    PreviewWindow->Show(SW_SHOWNORMAL);
+    frame->Show(SW_HIDE);
+    BeginModal(PreviewWindow);
+    // Where the user left the preview, the frame comes back.
+    PlaceLike(frameHandle, preview);
+    frame->Show(SW_SHOWNORMAL);
+  }
+  --PrintCount;
+  frame->SendMessage(WM_SETREDRAW, TRUE);
+  ::RedrawWindow(frameHandle, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+
+  PreviewWindow->Destroy();
+  delete PreviewWindow;
+  PreviewWindow = nullptr;
+  if (PrinterChanged) RenewPrinter();
 }
 
 LRESULT TYavmorApp::EvWinIniChange(WPARAM, LPARAM l) {
@@ -58,7 +130,6 @@ LRESULT TYavmorApp::EvWinIniChange(WPARAM, LPARAM l) {
       text.substr(first + 1, second - first - 1) == Printer->GetDriver() &&
       text.substr(second + 1) == Printer->GetPort())
     return 0;
-  delete Printer;
-  Printer = new TPrinter();
+  RenewPrinter();
   return 0;
 }

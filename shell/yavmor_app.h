@@ -5,6 +5,7 @@
 
 #include "winkit/application.h"
 
+class TApxPreviewWin;
 class TCommandEnabler;
 class TDecoratedFrame;
 class TPrinter;
@@ -30,6 +31,7 @@ class TYavmorApp : public TApplication {
   // preview (24340), their common enabler, and the change of the default printer.
   void CmPrint();
   void CmPrintSetup();
+  void CmPrintPreview();
   void CePrint(TCommandEnabler& ce);
   LRESULT EvWinIniChange(WPARAM, LPARAM section);
 
@@ -37,6 +39,8 @@ class TYavmorApp : public TApplication {
   TPrinter* Printer = nullptr;
   // 1 or more while a print or a preview runs (a print from the preview makes it 2).
   int PrintCount = 0;
+  // The preview frame while it is shown.
+  TApxPreviewWin* PreviewWindow = nullptr;
 
   DECLARE_RESPONSE_TABLE(TYavmorApp);
 
@@ -45,6 +49,10 @@ class TYavmorApp : public TApplication {
   void ReadBarSettings();
   void PlaceFrame();
   void MakePrinter();
+  // Replaces the printer by the system's default one, or, while a print or a
+  // preview uses it, once they have ended.
+  void RenewPrinter();
+  bool PrinterChanged = false;
 };
 
 // The frame's caption and the name the second start looks for.

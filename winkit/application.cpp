@@ -39,6 +39,7 @@ int TApplication::Run() {
 bool TApplication::CanClose() { return !MainWindow || MainWindow->CanClose(); }
 
 void TApplication::IdleAction() {
+  if (ModalWindow) ModalWindow->IdleAction();
   if (!MainWindow) return;
   // The queue is empty: the window system's own restacking has been taken in.
   MainWindow->KeepOwnedWindowsAbove();
@@ -51,8 +52,8 @@ void TApplication::RemoveModeless(HWND dialog) {
   Modeless.erase(std::remove(Modeless.begin(), Modeless.end(), dialog), Modeless.end());
 }
 
-bool TApplication::PreProcessMessage(MSG& msg) {
-  if (MainWindow && MainWindow->PreProcessMessage(msg)) return true;
+bool TApplication::PreProcessMessage(TFrameWindow* frame, MSG& msg) {
+  if (frame && frame->PreProcessMessage(msg)) return true;
   for (HWND dialog : Modeless)
     if (::IsDialogMessageA(dialog, &msg)) return true;
   return false;
@@ -63,7 +64,7 @@ int TApplication::MessageLoop() {
   for (;;) {
     while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
       if (msg.message == WM_QUIT) return static_cast<int>(msg.wParam);
-      if (!PreProcessMessage(msg)) {
+      if (!PreProcessMessage(MainWindow, msg)) {
         ::TranslateMessage(&msg);
         ::DispatchMessageA(&msg);
       }
@@ -71,4 +72,35 @@ int TApplication::MessageLoop() {
     IdleAction();
     ::WaitMessage();
   }
+}
+
+int TApplication::BeginModal(TFrameWindow* window) {
+  TFrameWindow* outer = ModalWindow;
+  ModalWindow = window;
+  ModalEnded = false;
+  ModalResult = IDCANCEL;
+  MSG msg;
+  while (!ModalEnded) {
+    if (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        ::PostQuitMessage(static_cast<int>(msg.wParam));
+        break;
+      }
+      if (!PreProcessMessage(window, msg)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+      }
+      continue;
+    }
+    IdleAction();
+    if (!ModalEnded) ::WaitMessage();
+  }
+  ModalWindow = outer;
+  ModalEnded = false;
+  return ModalResult;
+}
+
+void TApplication::EndModal(int result) {
+  ModalResult = result;
+  ModalEnded = true;
 }

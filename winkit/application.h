@@ -28,6 +28,13 @@ class TApplication : public TEventHandler {
   TFrameWindow* GetMainWindow() const { return MainWindow; }
   const std::string& GetName() const { return Name; }
 
+  // Runs the messages of every window until EndModal, while window is the one the
+  // user works in (its accelerators and idle work count, the main window's do
+  // not); returns what EndModal was given. A quit message ends it with IDCANCEL
+  // and is kept for the outer loop.
+  int BeginModal(TFrameWindow* window);
+  void EndModal(int result);
+
   // Modeless dialogs take their keyboard messages before the loop translates them.
   void AddModeless(HWND dialog);
   void RemoveModeless(HWND dialog);
@@ -44,6 +51,9 @@ class TApplication : public TEventHandler {
 
  private:
   int MessageLoop();
-  bool PreProcessMessage(MSG& msg);
+  bool PreProcessMessage(TFrameWindow* frame, MSG& msg);
   std::vector<HWND> Modeless;
+  TFrameWindow* ModalWindow = nullptr;
+  bool ModalEnded = false;
+  int ModalResult = 0;
 };

@@ -107,6 +107,18 @@ void TDockableControlBar::Paint() {
   ::EndPaint(Handle, &ps);
 }
 
+void TDockableControlBar::ReleaseNeighbours(const TGadget& down) {
+  auto exclusive = [](const std::unique_ptr<TGadget>& g) {
+    auto* b = dynamic_cast<TButtonGadget*>(g.get());
+    return b && b->GetType() == TButtonGadget::Exclusive ? b : nullptr;
+  };
+  size_t at = 0;
+  while (at < Items.size() && Items[at].get() != &down) ++at;
+  if (at == Items.size()) return;
+  for (size_t i = at; i-- > 0 && exclusive(Items[i]);) exclusive(Items[i])->SetDown(false);
+  for (size_t i = at + 1; i < Items.size() && exclusive(Items[i]); ++i) exclusive(Items[i])->SetDown(false);
+}
+
 TGadget* TDockableControlBar::GadgetAt(POINT p) const {
   for (auto& g : Items)
     if (::PtInRect(&g->GetBounds(), p)) return g.get();
@@ -135,6 +147,8 @@ LRESULT TDockableControlBar::WindowProc(UINT msg, WPARAM w, LPARAM l) {
         ::ReleaseCapture();
         POINT p{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
         g->LButtonUp(::PtInRect(&g->GetBounds(), p) != FALSE);
+        auto* button = dynamic_cast<TButtonGadget*>(g);
+        if (button && button->GetType() == TButtonGadget::Exclusive && button->IsDown()) ReleaseNeighbours(*g);
       }
       return 0;
     case WM_COMMAND:

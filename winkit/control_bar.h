@@ -35,6 +35,8 @@ class TDockableControlBar : public TWindow, public TGadgetHost {
 
  private:
   void LayoutGadgets();
+  // Lets up the exclusive buttons in the same run of exclusive buttons as down.
+  void ReleaseNeighbours(const TGadget& down);
   void Paint();
   TGadget* GadgetAt(POINT p) const;
   HFONT Font = nullptr;

@@ -1,7 +1,7 @@
 #include "winkit/decorated_frame.h"
 
-TDecoratedFrame::TDecoratedFrame(const char* title, TWindow* client, bool trackMenuSelection)
-    : TFrameWindow(title, client), TrackMenuSelection(trackMenuSelection) {}
+TDecoratedFrame::TDecoratedFrame(const char* title, TWindow* client, bool trackMenuSelection, TWindow* parent)
+    : TFrameWindow(title, client, parent), TrackMenuSelection(trackMenuSelection) {}
 
 TDecoratedFrame::~TDecoratedFrame() {
   // The client goes before the bars that it may still point to.

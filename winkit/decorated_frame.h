@@ -10,7 +10,7 @@
 
 class TDecoratedFrame : public TFrameWindow {
  public:
-  TDecoratedFrame(const char* title, TWindow* client, bool trackMenuSelection);
+  TDecoratedFrame(const char* title, TWindow* client, bool trackMenuSelection, TWindow* parent = nullptr);
   ~TDecoratedFrame() override;
 
   // Puts the status bar at the bottom of the frame; the frame owns it.

@@ -5,8 +5,10 @@
 #include "winkit/application.h"
 #include "winkit/command_enabler.h"
 
-TFrameWindow::TFrameWindow(const char* title, TWindow* client) : TWindow(nullptr, title), Client(client) {
+TFrameWindow::TFrameWindow(const char* title, TWindow* client, TWindow* parent)
+    : TWindow(parent, title), Client(client) {
   Attr.Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+  if (Client) Client->SetParent(this);
 }
 
 TFrameWindow::~TFrameWindow() {
@@ -111,6 +113,9 @@ LRESULT TFrameWindow::WindowProc(UINT msg, WPARAM w, LPARAM l) {
       }
       break;
     case WM_CLOSE: {
+      // A frame's own table may decide what closing means.
+      TEventInfo close(TEventInfo::Message, msg, w, l);
+      if (const TResponseEntry* e = Find(close)) return Dispatch(e, close);
       bool isMain = App && App->GetMainWindow() == this;
       if (isMain ? App->CanClose() : CanClose()) Destroy();
       return 0;

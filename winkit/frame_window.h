@@ -6,8 +6,9 @@
 
 class TFrameWindow : public TWindow {
  public:
-  // A frame with no parent; client may be nullptr and be set by a derived class.
-  TFrameWindow(const char* title, TWindow* client);
+  // A frame, owned by parent when there is one; client may be nullptr and be set
+  // by a derived class.
+  TFrameWindow(const char* title, TWindow* client, TWindow* parent = nullptr);
   ~TFrameWindow() override;
 
   // Loads the menu resource of the frame.

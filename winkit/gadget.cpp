@@ -15,7 +15,8 @@ void TGadget::Changed() {
   if (Host) Host->GadgetChanged(*this);
 }
 
-TButtonGadget::TButtonGadget(UINT bitmapId, int commandId) : TGadget(commandId) {
+TButtonGadget::TButtonGadget(UINT bitmapId, int commandId, TType type, bool down)
+    : TGadget(commandId), Type(type), Down(down) {
   Bitmap = static_cast<HBITMAP>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(bitmapId), IMAGE_BITMAP,
                                              0, 0, LR_DEFAULTCOLOR));
   Size = {kBitmapSize + 2 * kButtonBorder, kBitmapSize + 2 * kButtonBorder};
@@ -33,8 +34,9 @@ SIZE TButtonGadget::DesiredSize(HDC) const { return Size; }
 void TButtonGadget::Paint(HDC dc) const {
   RECT r = Bounds;
   ::FillRect(dc, &r, ::GetSysColorBrush(COLOR_BTNFACE));
-  ::DrawEdge(dc, &r, Pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-  int shift = Pressed ? 1 : 0;
+  bool sunken = Pressed || Down;
+  ::DrawEdge(dc, &r, sunken ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  int shift = sunken ? 1 : 0;
   if (Bitmap) {
     int x = r.left + (r.right - r.left - kBitmapSize) / 2 + shift;
     int y = r.top + (r.bottom - r.top - kBitmapSize) / 2 + shift;
@@ -57,8 +59,15 @@ bool TButtonGadget::LButtonDown() {
   return true;
 }
 
+void TButtonGadget::SetDown(bool down) {
+  if (Down == down) return;
+  Down = down;
+  Changed();
+}
+
 void TButtonGadget::LButtonUp(bool inside) {
   Pressed = false;
+  if (inside && Enabled && Type == Exclusive) Down = true;
   Changed();
   if (inside && Enabled && Host && Host->CommandWindow())
     ::PostMessageA(Host->CommandWindow(), WM_COMMAND, static_cast<WPARAM>(Id), 0);

@@ -58,11 +58,13 @@ class TSeparatorGadget : public TGadget {
 };
 
 // A push button that sends its command when clicked: a 20 x 20 bitmap resource,
-// or a text on a button of a given size.
+// or a text on a button of a given size. An exclusive button stays down once
+// clicked, and its bar lets the exclusive buttons beside it up.
 class TButtonGadget : public TGadget {
  public:
+  enum TType { Command, Exclusive };
   // A bitmap button; a command that the frame's enablers decide about.
-  TButtonGadget(UINT bitmapId, int commandId);
+  TButtonGadget(UINT bitmapId, int commandId, TType type = Command, bool down = false);
   // A text button of the given size, enabled and disabled by its owner.
   TButtonGadget(const char* text, int commandId, SIZE size);
   ~TButtonGadget() override;
@@ -74,10 +76,16 @@ class TButtonGadget : public TGadget {
   // True when the frame's command enablers enable and grey the button.
   bool IsCommandEnabled() const { return !Text; }
   bool IsPressed() const { return Pressed; }
+  TType GetType() const { return Type; }
+  // Whether an exclusive button is down.
+  bool IsDown() const { return Down; }
+  void SetDown(bool down);
 
  private:
   HBITMAP Bitmap = nullptr;
   const char* Text = nullptr;
   SIZE Size{};
   bool Pressed = false;
+  TType Type = Command;
+  bool Down = false;
 };

@@ -24,6 +24,16 @@ TWindow::~TWindow() {
   }
 }
 
+void TWindow::SetParent(TWindow* parent) {
+  if (Parent == parent) return;
+  if (Parent) {
+    auto& siblings = Parent->Children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  Parent = parent;
+  if (Parent) Parent->Children.push_back(this);
+}
+
 void TWindow::RegisterClassOnce() {
   static bool registered = false;
   if (registered) return;

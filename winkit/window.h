@@ -39,6 +39,8 @@ class TWindow : public TEventHandler {
 
   HWND GetHandle() const { return Handle; }
   TWindow* GetParentObject() const { return Parent; }
+  // Makes parent the window's parent before the window is created.
+  void SetParent(TWindow* parent);
   bool IsWindow() const { return Handle && ::IsWindow(Handle); }
   bool IsWindowVisible() const { return Handle && ::IsWindowVisible(Handle); }
   void Show(int cmdShow) { if (Handle) ::ShowWindow(Handle, cmdShow); }

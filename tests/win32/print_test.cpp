@@ -14,6 +14,7 @@
 #include "main_window_fixture.h"
 #include "resources/yavmor_ids.h"
 #include "shell/apx_printout.h"
+#include "shell/settings_record.h"
 #include "test_printer.h"
 #include "winkit/gdi.h"
 #include "winkit/printer.h"
@@ -106,9 +107,14 @@ TEST_F(PrintTest, WithoutAPrinterTheCommandsAreGreyedAndNothingBlocks) {
   Start();
   EXPECT_TRUE(Greyed(CM_PRINT));
   EXPECT_TRUE(Greyed(CM_PRINTSETUP));
+  EXPECT_TRUE(Greyed(CM_PRINTPREVIEW));
   Command(CM_PRINT);  // an accelerator or bar button still arrives
   Command(CM_PRINTSETUP);
+  Command(CM_PRINTPREVIEW);
   EXPECT_TRUE(seam.Boxes.empty());
+  EXPECT_EQ(app->PreviewWindow, nullptr);
+  EXPECT_EQ(TheSettings->Previewing, 0);
+  EXPECT_TRUE(::IsWindowVisible(Frame()));
 }
 
 TEST_F(PrintTest, DefaultPrinterChangeRebuildsThePrinter) {

@@ -1,0 +1,63 @@
+// The print preview: a frame with a tool bar (previous and next page, one or two
+// pages, the page numbers, print, close) over a layout window that holds one or
+// two page images of the main window's printout.
+#pragma once
+#include <windows.h>
+
+#include <memory>
+
+#include "winkit/decorated_frame.h"
+
+class TApxPrintout;
+class TCommandEnabler;
+class TDockableControlBar;
+class TLayoutWindow;
+class TPreviewPage;
+class TPrintDC;
+class TPrinter;
+
+class TApxPreviewWin : public TDecoratedFrame {
+ public:
+  // parent: the main frame, which owns the preview; window: the window to preview;
+  // client: the layout window for the pages (the preview owns it).
+  TApxPreviewWin(TWindow* parent, TPrinter* printer, TWindow* window, const char* title, TLayoutWindow* client);
+  ~TApxPreviewWin() override;
+
+  void SetupWindow() override;
+
+  // The first and the last page shown (the same in one-page mode).
+  int GetFromPage() const { return FromPage; }
+  int GetToPage() const { return ToPage; }
+  TPreviewPage* GetPage1() const { return Page1; }
+  TPreviewPage* GetPage2() const { return Page2; }
+  TDockableControlBar* GetToolBar() const { return ToolBar; }
+
+  void CmPrevious();
+  void CePrevious(TCommandEnabler& ce);
+  void CmNext();
+  void CeNext(TCommandEnabler& ce);
+  void CmOneUp();
+  void CmTwoUp();
+  void CeTwoUp(TCommandEnabler& ce);
+  void CmDone();
+  LRESULT EvClose(WPARAM, LPARAM);
+
+  DECLARE_RESPONSE_TABLE(TApxPreviewWin);
+
+ private:
+  int MaxPage() const;
+  int MinPage() const;
+  void ShowPages();
+
+  TPrinter* Printer;
+  std::unique_ptr<TPrintDC> PrnDC;
+  SIZE PrintExtent{};
+  std::unique_ptr<TApxPrintout> Printout;
+  TWindow* PrintWindow;
+  TLayoutWindow* LayoutWindow;  // the client
+  TPreviewPage* Page1 = nullptr;
+  TPreviewPage* Page2 = nullptr;
+  TDockableControlBar* ToolBar;
+  int FromPage = 1;
+  int ToPage = 1;
+};
