@@ -25,9 +25,7 @@ class TApxPreviewWin : public TDecoratedFrame {
 
   void SetupWindow() override;
 
-  // The first and the last page shown (the same in one-page mode).
-  int GetFromPage() const { return FromPage; }
-  int GetToPage() const { return ToPage; }
+  // The page images (the second only in two-page mode) and the tool bar.
   TPreviewPage* GetPage1() const { return Page1; }
   TPreviewPage* GetPage2() const { return Page2; }
   TDockableControlBar* GetToolBar() const { return ToolBar; }
@@ -58,6 +56,7 @@ class TApxPreviewWin : public TDecoratedFrame {
   TPreviewPage* Page1 = nullptr;
   TPreviewPage* Page2 = nullptr;
   TDockableControlBar* ToolBar;
+  // The first and the last page shown (the same in one-page mode).
   int FromPage = 1;
   int ToPage = 1;
 };

@@ -17,7 +17,7 @@ namespace {
 constexpr int kCaptionSize = 260;
 constexpr UINT kPlaceFlags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW;
 
-// Gives to the same place and size as from.
+// Moves and sizes window "to" like window "from", without activating or redrawing it.
 void PlaceLike(HWND to, HWND from) {
   RECT r;
   ::GetWindowRect(from, &r);

@@ -294,7 +294,7 @@ std::string PrintThroughTheDialog(HWND frame, TProgram& program, TTestPrinter& p
 
 }  // namespace
 
-TEST_F(E2E, PrintedDayWeekAndTodoTableShowTheirHeadersAndItems) {
+TEST_F(E2E, PrintedViewsShowTheirHeadersAndItemsAndThePreviewTakesTheFramesPlace) {
   TTestPrinter printer;
   ASSERT_TRUE(printer.Installed());
   TScratchDir data("印刷");
@@ -353,5 +353,16 @@ TEST_F(E2E, PrintedDayWeekAndTodoTableShowTheirHeadersAndItems) {
     for (const char* item : v.Items) EXPECT_NE(text.find(item), std::string::npos) << head << ": " << item;
     KeepForViewing(ps, v.Command);
   }
+
+  // The preview takes the frame's place and gives it back when closed.
+  ::PostMessageA(frame, WM_COMMAND, 24340, 0);
+  HWND preview = nullptr;
+  EXPECT_TRUE(WaitUntil([&] {
+    preview = ::FindWindowExA(nullptr, nullptr, "OWL_Window", "Yavmor");
+    if (preview == frame) preview = ::FindWindowExA(nullptr, frame, "OWL_Window", "Yavmor");
+    return preview && ::IsWindowVisible(preview) && !::IsWindowVisible(frame);
+  }, 10000)) << "no preview in place of the frame";
+  ::PostMessageA(preview, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return ::IsWindowVisible(frame) && !::IsWindow(preview); }, 10000));
   EXPECT_EQ(CloseFrame(frame, program), 0);
 }

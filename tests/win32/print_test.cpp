@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,15 @@
 
 #include "dialog_script.h"
 #include "main_window_fixture.h"
+#include "dialogs/shared_dates.h"
 #include "resources/yavmor_ids.h"
 #include "shell/apx_printout.h"
+#include "sheet/loaded_day.h"
+#include "shell/regist_work.h"
 #include "shell/settings_record.h"
+#include "shell/shared_records.h"
 #include "test_printer.h"
+#include "winkit/device_contexts.h"
 #include "winkit/gdi.h"
 #include "winkit/printer.h"
 #include "winkit/printout.h"
@@ -243,4 +249,79 @@ TEST_F(PrintTest, SetupDialogKeepsTheChosenPrinterUsable) {
   TextPrintout printout(1);
   EXPECT_TRUE(printer.Print(nullptr, printout, false));
   EXPECT_EQ(PostScriptPages(installed.Output()), 1);
+}
+
+TEST_F(PrintTest, FullDayPrintsEveryLineOnceUnderPageHeadersThatCountThePages) {
+  TTestPrinter installed;
+  ASSERT_TRUE(installed.Installed());
+  FirstRun();
+  Start();
+  // 32 items of five lines: 160 lines, titled S01 to S16 and T01 to T16.
+  for (int i = 0; i < kDayItemCount; ++i) {
+    ScheduleItem& item = DaySchedules[TheDayRecord->ScheduleCount++];
+    item.Start = 600 + 30 * i;
+    item.End = item.Start + 20;
+    item.Level = 1;
+    std::snprintf(item.Title, sizeof item.Title, "S%02d", i + 1);
+    TodoItem& todo = DayTodos[TheDayRecord->TodoCount++];
+    todo.Time = 1400 + i;
+    todo.Level = 2;
+    std::snprintf(todo.Title, sizeof todo.Title, "T%02d", i + 1);
+  }
+  Window()->RegenerateLines();
+  int pagesBefore = 0;
+  for (const char* correction : {"", "-12"}) {
+    ProductKey->WriteString("F6_HOSEI", correction);
+    installed.ClearOutput();
+    TDialogScript script("印刷", [](HWND d) { TDialogScript::Click(d, IDOK); });
+    Command(CM_PRINT);
+    ASSERT_TRUE(script.Ran);
+    std::string ps = installed.Output();
+    int pages = PostScriptPages(ps);
+    ASSERT_GE(pages, 2) << correction;
+    std::string all;
+    for (int page = 1; page <= pages; ++page) {
+      char head[64];
+      std::snprintf(head, sizeof head, "%2d 年 %2d 月 %2d 日    (%d/%d)", SelectedDate.tm_year % 100,
+                    SelectedDate.tm_mon + 1, SelectedDate.tm_mday, page, pages);
+      std::string text = ShownText(ps, page);
+      EXPECT_EQ(text.find(head), 0u) << text;
+      all += text;
+    }
+    // Page k starts where page k - 1 ended: no line is lost or printed twice.
+    for (int i = 1; i <= kDayItemCount; ++i)
+      for (char group : {'S', 'T'}) {
+        char title[8];
+        std::snprintf(title, sizeof title, "%c%02d", group, i);
+        size_t at = all.find(title);
+        EXPECT_NE(at, std::string::npos) << title;
+        EXPECT_EQ(all.find(title, at + 1), std::string::npos) << title;
+      }
+    // Fewer lines per page take more pages.
+    EXPECT_GT(pages, pagesBefore) << correction;
+    pagesBefore = pages;
+  }
+}
+
+TEST_F(PrintTest, PageOfNoSizeIsDrawnWithoutFaultAndTheWindowKeepsItsSize) {
+  TPrinter printer;  // its data only: no printer is needed
+  TFrameWindow frame("frame", nullptr);
+  ASSERT_TRUE(frame.Create());
+  PageWindow window(&frame, printer, 1);
+  ASSERT_TRUE(window.Create());
+  RECT before;
+  ::GetWindowRect(window.GetHandle(), &before);
+  TMemoryDC dc(8, 8);
+  TApxPrintout printout(&printer, "empty", &window, true, MM_ANISOTROPIC);
+  printout.SetPrintParams(&dc, {0, 0});
+  printout.BeginPrinting();
+  EXPECT_TRUE(printout.HasPage(1));
+  RECT rect{0, 0, 0, 0};
+  printout.PrintPage(1, rect);
+  ASSERT_EQ(window.Log.size(), 1u);
+  EXPECT_TRUE(::IsRectEmpty(&window.Log[0].Rect));
+  RECT after;
+  ::GetWindowRect(window.GetHandle(), &after);
+  EXPECT_EQ(after.right - after.left, before.right - before.left);
+  EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
 }
