@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/log_font.h"
+#include "core/sheet_layout.h"
 #include "sheet/yavmor_window.h"
 #include "shell/mirnowllog.h"
 #include "shell/screen_font.h"
@@ -29,5 +30,12 @@ void TYavmorWindow::F_Menu_Font_Action() {
   delete TheSettings->ScreenFont;
   TheSettings->ScreenFont = new TFont(lf);
   MeasureScreenFont(GetHandle());
+  // The rows of the text area and the caret follow the new cell, as after a resize.
+  RECT client{};
+  ::GetClientRect(Handle, &client);
+  View.LinesPerPage = SizeSheet(Geometry(), client.right, client.bottom);
+  ::DestroyCaret();
+  ::CreateCaret(Handle, nullptr, 0, TheSettings->CharCell.cy - TheSettings->LineGap);
+  ::ShowCaret(Handle);
   Invalidate();
 }

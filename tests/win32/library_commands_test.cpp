@@ -364,6 +364,15 @@ TEST_F(FontCommandTest, ChosenFontIsKeptAndTheSheetMeasuredInIt) {
   EXPECT_EQ(TheSettings->CharCell.cx, cell.cx);
   EXPECT_EQ(TheSettings->CharCell.cy, cell.cy + 3);
   EXPECT_EQ(TheSettings->LineGap, 3);
+  // The text area's rows and the caret are measured in the new cell.
+  RECT client{};
+  ::GetClientRect(Window()->GetHandle(), &client);
+  EXPECT_EQ(Window()->View.LinesPerPage, (client.bottom - 40) / (cell.cy + 3));
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  ASSERT_TRUE(::GetGUIThreadInfo(0, &gui));
+  EXPECT_EQ(gui.hwndCaret, Window()->GetHandle());
+  EXPECT_EQ(gui.rcCaret.bottom - gui.rcCaret.top, cell.cy);
 
   // The next dialog starts from the stored font.
   seam.AnswerFont = false;
