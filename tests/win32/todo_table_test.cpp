@@ -14,6 +14,9 @@
 #include "main_window_fixture.h"
 #include "resources/yavmor_ids.h"
 #include "shell/settings_record.h"
+#include "shell/yavmor_app.h"
+#include "winkit/device_contexts.h"
+#include "winkit/printer.h"
 
 namespace {
 
@@ -93,6 +96,30 @@ TEST_F(TodoTableTest, PaintsDoneTitlesOnGreenAndKeepsScrolledRowsInPlace) {
   ::SelectObject(dc, old);
   ::DeleteObject(bitmap);
   ::DeleteDC(dc);
+}
+
+// The sheet's own paint in mode 3, on the screen and on a printed page: the
+// table in place of the lines, regenerated from the files by the paint itself.
+TEST_F(TodoTableTest, PaintOfTheSheetDrawsTheTableOnTheScreenAndOnAPage) {
+  Start();
+  WriteTodos(WeekDates[0], 1, 1, 1);  // 用事0, done
+  Command(CM_TODOTABLE);
+  // The page numbers live in the printer's set-up, with or without a printer.
+  if (!app->Printer) app->Printer = new TPrinter();
+  app->Printer->GetSetup().nFromPage = 1;
+  for (bool page : {false, true}) {
+    app->PrintCount = page ? 1 : 0;
+    TMemoryDC dc(640, 480);
+    RECT white{0, 0, 640, 480};
+    dc.FillRect(white, TBrush(RGB(255, 255, 255)));
+    Window()->View.PaintRequest = kPaintAll;
+    Window()->View.LastVisibleLine = 20;
+    Window()->Paint(dc, false, white);
+    int x = 8 * TheSettings->CharCell.cx + 1;
+    EXPECT_EQ(dc.GetPixel(x, 65 + 1), RGB(0, 255, 0)) << (page ? "page" : "screen");
+    EXPECT_EQ(dc.GetPixel(5, 35), RGB(0, 0, 0)) << "header line";
+  }
+  app->PrintCount = 0;
 }
 
 }  // namespace
