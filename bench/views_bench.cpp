@@ -19,7 +19,9 @@
 #include "core/view_state.h"
 #include "dialogs/shared_dates.h"
 #include "sheet/yavmor_window.h"
+#include "shell/settings_record.h"
 #include "shell/yavmor_app.h"
+#include "winkit/device_contexts.h"
 #include "winkit/frame_window.h"
 #include "winkit/seam.h"
 
@@ -148,7 +150,24 @@ int main() {
     int lines = v.Mode == kModeWeekTodoTable ? WeekTodoTableRows(window->GetWeekTodoTable()) : window->Lines().LastLine + 1;
     std::printf("%-22s %7d %10.3f %10.3f %7.2f\n", v.Name, lines, f.Step, f.Floor, f.Step / f.Floor);
   }
+
+  // One paint of the full day view, its lines rebuilt from the loaded day, into a
+  // bitmap the size of a large sheet.
   window->View.DisplayMode = kModeDay;
+  const int width = 1024, height = 768;
+  TMemoryDC dc(width, height);
+  window->View.LinesPerPage = static_cast<uint16_t>((height - 40) / TheSettings->CharCell.cy);
+  window->View.FirstVisibleLine = 0;
+  window->View.LastVisibleLine = window->View.LinesPerPage - 1;
+  auto paint = [&] {
+    RECT all{0, 0, width, height};
+    window->View.PaintRequest = kPaintAll;
+    window->Paint(dc, true, all);
+  };
+  paint();
+  Figures day = Medians(kRuns, paint, [] {});
+  std::printf("%-22s %7d %10.3f   (aim: well under 16 ms)\n", "paint of the full day", window->Lines().LastLine + 1,
+              day.Step);
   app.reset();
   SetSeam(nullptr);
   return 0;
