@@ -175,6 +175,9 @@ class TYavmorWindow : public TWindow {
   void CmDetailToHtml();
   void CmSummaryToHtml();
   void CmTodoTableToHtml();
+  // The person named by the text selected on one line; only while a selection exists.
+  void CmLookUpAddress();
+  void CeLookUpAddress(TCommandEnabler& ce);
 
   // Ends the program from the tray menu, also in resident mode (command 8166).
   void CmExitResident();
@@ -228,6 +231,10 @@ class TYavmorWindow : public TWindow {
   // Plays one CD track from the start.
   void PlayCdTrack();
 
+  bool SelectionExists() const;
+  // The text of a selection on one line, from the smaller column to the larger,
+  // copied into text (cap bytes, cut at a character boundary); its length.
+  size_t SelectedLineText(char* text, size_t cap) const;
   void PaintScreen(TDC& dc, RECT& rect);
   void PaintPage(TDC& dc, RECT& rect, PRINTDLGA& print);
   void DrawLines(TDC& dc, const RECT& rect, bool screen);

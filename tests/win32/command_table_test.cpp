@@ -54,7 +54,6 @@ TEST(CommandMenu, PopupsHoldTheirCommandsInOrder) {
 // enabler rule greys them. Take a command out of this list when it is connected.
 const UINT kNotConnectedYet[] = {
     CM_PRINTPREVIEW, CM_PRINT, CM_PRINTSETUP,
-    CM_LOOKUPADDRESS,
     CM_IMPORTADDRESSES,
     CM_CUSTOMIZE,
 };
