@@ -6,9 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <vector>
 
-#include "core/clip_text.h"
+#include "core/line_buffer.h"
 #include "core/jump_time.h"
 #include "core/sjis.h"
 #include "dialogs/date_jump.h"
@@ -32,10 +31,9 @@ void TYavmorWindow::CmJumpToTime() {
       return;
     }
     // A number hhmm selected on the sheet proposes its time.
-    const TextRange range = NormalisedRange(Selection.SelAnchorPos, Selection.SelEndPos);
-    std::vector<char> text(ClipTextSize(Lines(), range));
-    const size_t length = BuildClipText(Lines(), range, text.data());
-    const JumpTimeTexts proposed = JumpTimeOfText(text.data(), length);
+    char text[kLineSlotSize];
+    const size_t length = SelectedLineText(text, sizeof text);
+    const JumpTimeTexts proposed = JumpTimeOfText(text, length);
     CopyToField(DateJumpXfer.Hour, sizeof DateJumpXfer.Hour, proposed.Hour.c_str());
     CopyToField(DateJumpXfer.Minute, sizeof DateJumpXfer.Minute, proposed.Minute.c_str());
   } else {
