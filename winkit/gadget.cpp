@@ -3,6 +3,29 @@
 namespace {
 constexpr int kBitmapSize = 20;
 constexpr int kButtonBorder = 3;
+
+// The shape of a button picture in one bit a pixel: black where the picture
+// draws, white on its face and its white parts. Greying embosses the black of a
+// mask, so greying the colour picture itself would emboss its face too and
+// leave a filled square.
+HBITMAP GreyedShape(HBITMAP picture) {
+  HBITMAP shape = ::CreateBitmap(kBitmapSize, kBitmapSize, 1, 1, nullptr);
+  HDC from = ::CreateCompatibleDC(nullptr);
+  HDC to = ::CreateCompatibleDC(nullptr);
+  HGDIOBJ oldFrom = ::SelectObject(from, picture);
+  HGDIOBJ oldTo = ::SelectObject(to, shape);
+  // A copy from colour to one bit makes the source's background colour white and
+  // every other colour black.
+  ::SetBkColor(from, ::GetSysColor(COLOR_BTNFACE));
+  ::BitBlt(to, 0, 0, kBitmapSize, kBitmapSize, from, 0, 0, SRCCOPY);
+  ::SetBkColor(from, RGB(255, 255, 255));
+  ::BitBlt(to, 0, 0, kBitmapSize, kBitmapSize, from, 0, 0, SRCPAINT);
+  ::SelectObject(to, oldTo);
+  ::SelectObject(from, oldFrom);
+  ::DeleteDC(to);
+  ::DeleteDC(from);
+  return shape;
+}
 }  // namespace
 
 void TGadget::SetEnabled(bool enabled) {
@@ -17,8 +40,11 @@ void TGadget::Changed() {
 
 TButtonGadget::TButtonGadget(UINT bitmapId, int commandId, TType type, bool down)
     : TGadget(commandId), Type(type), Down(down) {
+  // The pictures are drawn on silver with grey shading: loaded in the system's
+  // button colours, they sit on the face whatever its colour.
   Bitmap = static_cast<HBITMAP>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(bitmapId), IMAGE_BITMAP,
-                                             0, 0, LR_DEFAULTCOLOR));
+                                             0, 0, LR_LOADMAP3DCOLORS));
+  if (Bitmap) Greyed = GreyedShape(Bitmap);
   Size = {kBitmapSize + 2 * kButtonBorder, kBitmapSize + 2 * kButtonBorder};
 }
 
@@ -27,6 +53,7 @@ TButtonGadget::TButtonGadget(const char* text, int commandId, SIZE size)
 
 TButtonGadget::~TButtonGadget() {
   if (Bitmap) ::DeleteObject(Bitmap);
+  if (Greyed) ::DeleteObject(Greyed);
 }
 
 SIZE TButtonGadget::DesiredSize(HDC) const { return Size; }
@@ -40,8 +67,9 @@ void TButtonGadget::Paint(HDC dc) const {
   if (Bitmap) {
     int x = r.left + (r.right - r.left - kBitmapSize) / 2 + shift;
     int y = r.top + (r.bottom - r.top - kBitmapSize) / 2 + shift;
+    HBITMAP image = Enabled ? Bitmap : Greyed;
     UINT state = Enabled ? DSS_NORMAL : DSS_DISABLED;
-    ::DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(Bitmap), 0, x, y, kBitmapSize, kBitmapSize,
+    ::DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(image), 0, x, y, kBitmapSize, kBitmapSize,
                  DST_BITMAP | state);
   } else if (Text) {
     RECT t = r;

@@ -83,6 +83,8 @@ class TButtonGadget : public TGadget {
 
  private:
   HBITMAP Bitmap = nullptr;
+  // The picture's shape, embossed when the button is disabled.
+  HBITMAP Greyed = nullptr;
   const char* Text = nullptr;
   SIZE Size{};
   bool Pressed = false;
