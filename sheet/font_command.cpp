@@ -35,7 +35,6 @@ void TYavmorWindow::F_Menu_Font_Action() {
   ::GetClientRect(Handle, &client);
   View.LinesPerPage = SizeSheet(Geometry(), client.right, client.bottom);
   ::DestroyCaret();
-  ::CreateCaret(Handle, nullptr, 0, TheSettings->CharCell.cy - TheSettings->LineGap);
-  ::ShowCaret(Handle);
+  MakeCaret();
   Invalidate();
 }

@@ -4,10 +4,14 @@
 
 LRESULT TYavmorWindow::EvSetFocus(WPARAM, LPARAM) {
   DefaultProcessing();
+  MakeCaret();
+  return 0;
+}
+
+void TYavmorWindow::MakeCaret() {
   // As high as a character: the line gap stays free.
   ::CreateCaret(Handle, nullptr, 0, TheSettings->CharCell.cy - TheSettings->LineGap);
   ::ShowCaret(Handle);
-  return 0;
 }
 
 LRESULT TYavmorWindow::EvKillFocus(WPARAM, LPARAM) {

@@ -255,6 +255,8 @@ class TYavmorWindow : public TWindow {
   void Snap(SheetPoint& pt, TextPosition& pos);
   // Moves the caret, the scroll bar and the composition window to the caret point.
   void PlaceCaret();
+  // A new caret as high as a character of the screen font, shown.
+  void MakeCaret();
   void BandClick(int x);
   void BeginSelection(int x, int y);
   void ExtendSelection();
