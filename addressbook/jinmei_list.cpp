@@ -11,6 +11,7 @@
 #include "core/kana_row.h"
 #include "core/person_csv.h"
 #include "core/sjis.h"
+#include "dialogs/dialog_help.h"
 #include "sheet/file_io.h"
 #include "shell/mirnowllog.h"
 #include "winkit/seam.h"
@@ -139,10 +140,6 @@ void JinmeiList::BNClicked_Export() {
   Seam().MessageBox(Handle, "YVJINMEI.CSVを書き込めませんでした", "警告", MB_ICONEXCLAMATION | MB_OK);
 }
 
-void JinmeiList::BNClicked_Help() {
-  char path[kPathSize];
-  if (DataFilePath("yavmor.hlp", path))
-    Seam().WinHelp(Handle, path, HELP_KEY, reinterpret_cast<ULONG_PTR>(kHelpKeyword));
-}
+void JinmeiList::BNClicked_Help() { ShowDialogHelp(Handle, kHelpKeyword); }
 
 void JinmeiList::BNClicked_Cancel() { CloseWindow(0); }

@@ -9,9 +9,11 @@
 #include "addressbook/person_store.h"
 #include "core/link_page.h"
 #include "core/sjis.h"
+#include "dialogs/dialog_help.h"
 #include "sheet/file_io.h"
 #include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
+#include "winkit/clipboard.h"
 #include "winkit/edit.h"
 #include "winkit/seam.h"
 
@@ -112,25 +114,19 @@ void Personal::BNClicked_OK() {
 
 void Personal::BNClicked_Cancel() { CloseWindow(0); }
 
-void Personal::BNClicked_Help() {
-  char path[kPathSize];
-  if (DataFilePath("yavmor.hlp", path))
-    Seam().WinHelp(Handle, path, HELP_KEY, reinterpret_cast<ULONG_PTR>(kHelpKeyword));
-}
+void Personal::BNClicked_Help() { ShowDialogHelp(Handle, kHelpKeyword); }
 
 void Personal::BNClicked_Dial() {
   std::string number = TEdit(this, IDC_PERSON_PHONE1).GetText();
-  HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, number.size() + 1);
-  if (block) {
-    std::memcpy(::GlobalLock(block), number.c_str(), number.size() + 1);
-    ::GlobalUnlock(block);
-    if (::OpenClipboard(Handle)) {
-      ::EmptyClipboard();
-      if (!::SetClipboardData(CF_TEXT, block)) ::GlobalFree(block);
-      ::CloseClipboard();
+  TGlobalBlock block(number.size() + 1);
+  if (block.Data()) {
+    std::memcpy(block.Data(), number.c_str(), number.size() + 1);
+    TClipboard clipboard(Handle);
+    if (clipboard.IsOpen()) {
+      clipboard.Empty();
+      clipboard.SetData(CF_TEXT, block.Release());
     } else {
       Seam().MessageBox(nullptr, "クリップボードのオープンに失敗", "ERROR MESSAGE", MB_ICONEXCLAMATION | MB_OK);
-      ::GlobalFree(block);
     }
   }
   char windows[MAX_PATH];
