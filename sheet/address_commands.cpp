@@ -1,4 +1,5 @@
 // The commands of the address book and of the HTML exports.
+#include "addressbook/inyu.h"
 #include "addressbook/jinmei_list.h"
 #include "core/view_state.h"
 #include "dialogs/date_html.h"
@@ -8,6 +9,12 @@
 
 void TYavmorWindow::CmAddressBook() {
   auto* dialog = new JinmeiList(this);
+  dialog->Execute();
+  delete dialog;
+}
+
+void TYavmorWindow::CmImportAddresses() {
+  auto* dialog = new Inyu(this);
   dialog->Execute();
   delete dialog;
 }

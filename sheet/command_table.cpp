@@ -58,8 +58,9 @@ DEFINE_RESPONSE_TABLE1(TYavmorWindow, TWindow)
   EV_COMMAND(CM_NEXTDAY, CmNextDay),
   EV_COMMAND(CM_TODAY, CmToday),
 
-  // アドレス: address book 1102, import 1101
+  // アドレス
   EV_COMMAND(CM_ADDRESSBOOK, CmAddressBook),
+  EV_COMMAND(CM_IMPORTADDRESSES, CmImportAddresses),
 
   // 環境
   EV_COMMAND(CM_HOLIDAYS, CmHolidays),

@@ -172,6 +172,7 @@ class TYavmorWindow : public TWindow {
   void CmStopMedia();
   // The address book and the HTML exports.
   void CmAddressBook();
+  void CmImportAddresses();
   void CmDetailToHtml();
   void CmSummaryToHtml();
   void CmTodoTableToHtml();

@@ -13,6 +13,7 @@
 #include "addressbook/personal.h"
 #include "core/link_page.h"
 #include "core/person_file.h"
+#include "address_dir_fixture.h"
 #include "dialog_driver.h"
 #include "resources/yavmor_ids.h"
 #include "shell/mirnowllog.h"
@@ -24,25 +25,8 @@ namespace {
 
 const StampTime kOld = {99, 12, 31, 23, 59, 58};
 
-class AddressBookTest : public ::testing::Test {
+class AddressBookTest : public AddressDirTest {
  protected:
-  void SetUp() override {
-    ResetRegistry();
-    ProductKey = new TRegistWork(kProductKeyPath);
-    ProductKey->WriteString("DIR", data.Path().c_str());
-    TraceLog = new mirnowllog("YAVMORLOG");
-    ::CreateDirectoryA(Dir().c_str(), nullptr);
-    std::memset(&PersonalXfer, 0, sizeof PersonalXfer);
-  }
-  void TearDown() override {
-    delete TraceLog;
-    TraceLog = nullptr;
-    delete ProductKey;
-    ProductKey = nullptr;
-  }
-  std::string Dir() const { return data.File("人名ライブラリ"); }
-  std::string PersonPath(const std::string& name) const { return Dir() + "\\" + name + ".mrd"; }
-
   // A person file as the dialog would write it, stamped long ago.
   void Person(const std::string& name, const std::string& reading, const std::string& phone = "") {
     PersonValues v{};
@@ -52,23 +36,11 @@ class AddressBookTest : public ::testing::Test {
     std::vector<unsigned char> bytes = EncodePersonFile(NewPersonHeader(name.c_str(), kOld), MakePersonLines(v));
     ASSERT_TRUE(WriteWholeFile(PersonPath(name), bytes));
   }
-  PersonValues Values(const std::string& name, MrdHeader* header = nullptr) {
-    std::vector<unsigned char> bytes = ReadWholeFile(PersonPath(name));
-    MrdHeader h;
-    PersonValues v{};
-    EXPECT_TRUE(DecodePersonFile(bytes.data(), bytes.size(), h, v)) << name;
-    if (header) *header = h;
-    return v;
-  }
   INT_PTR RunPersonal(const std::string& name) {
     std::strcpy(PersonalXfer.Text[0], name.c_str());
     Personal dialog(nullptr);
     return dialog.Execute();
   }
-
-  TScratchDir data{"addr"};
-  TTestSeam seam;
-  TDialogDriver driver;
 };
 
 int Edit(int line) { return IDC_PERSON_FIRST + line - 1; }
@@ -339,4 +311,24 @@ TEST_F(AddressBookTest, ExportOfAnEmptyDirectoryLeavesAnEmptyFile) {
   list.Execute();
   EXPECT_TRUE(FileExists(data.File("YVJINMEI.CSV")));
   EXPECT_TRUE(ReadWholeFile(data.File("YVJINMEI.CSV")).empty());
+}
+
+TEST_F(AddressBookTest, HelpOfTheRecordAndTheListOpensTheAddressBookKeyword) {
+  driver.Then([](HWND d) {
+    Press(d, IDC_PERSON_HELP);
+    Click(d, IDCANCEL);
+  });
+  EXPECT_EQ(RunPersonal(""), 0);
+  driver.Then([](HWND d) {
+    Press(d, IDC_LIST_HELP);
+    Click(d, IDCANCEL);
+  });
+  JinmeiList list(nullptr);
+  list.Execute();
+  ASSERT_EQ(seam.HelpCalls.size(), 2u);
+  for (const auto& call : seam.HelpCalls) {
+    EXPECT_EQ(call.File, data.File("yavmor.hlp"));
+    EXPECT_EQ(call.Command, static_cast<UINT>(HELP_KEY));
+    EXPECT_STREQ(reinterpret_cast<const char*>(call.Data), "アドレス帳");
+  }
 }

@@ -54,14 +54,13 @@ TEST(CommandMenu, PopupsHoldTheirCommandsInOrder) {
 // enabler rule greys them. Take a command out of this list when it is connected.
 const UINT kNotConnectedYet[] = {
     CM_PRINTPREVIEW, CM_PRINT, CM_PRINTSETUP,
-    CM_IMPORTADDRESSES,
     CM_CUSTOMIZE,
 };
 
 const UINT kAlwaysEnabled[] = {CM_EXIT,      CM_PREVDAY,     CM_NEXTDAY, CM_TODAY,      CM_HELPCONTENTS,
                                CM_HOMEPAGE,  CM_STOPMEDIA,   CM_CDPLAY,  CM_CDPREVTRACK, CM_CDNEXTTRACK,
                                CM_CDPAUSE,     CM_TODOINPUT,   CM_TIMETABLEINPUT, CM_DETAILTOHTML, CM_SUMMARYTOHTML,
-                               CM_TODOTABLETOHTML, CM_ADDRESSBOOK, CM_FIXEDSCHEDULE, CM_HOLIDAYS,
+                               CM_TODOTABLETOHTML, CM_ADDRESSBOOK, CM_IMPORTADDRESSES, CM_FIXEDSCHEDULE, CM_HOLIDAYS,
                                CM_JUMPTOTIME,  CM_ALARMSOUND,  CM_NINETYMINUTETIMER, CM_ABOUT,
                                CM_PERIODICALARMS, CM_TODOLIST, CM_KEYSEARCH,
                                CM_LIBRARYLIST, CM_STARTMIRN, CM_SCREENFONT};
