@@ -1,6 +1,8 @@
 // The real program under Wine, checked from outside: the frame, the registry, the
-// data directory, the second start and the options that clear the registry.
+// data directory, the second start, the options that clear the registry and the
+// settings dialogs of the menu.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "core/calendar_dates.h"
 #include "core/day_file_writer.h"
 #include "driver.h"
+#include "resources/yavmor_ids.h"
 #include "test_env.h"
 #include "test_printer.h"
 
@@ -290,6 +293,48 @@ std::string PrintThroughTheDialog(HWND frame, TProgram& program, TTestPrinter& p
     return ps.find("%%EOF") != std::string::npos;
   }, 20000);
   return ps;
+}
+
+TEST_F(E2E, SettingsDialogsOfTheMenuStoreTheirValues) {
+  TScratchDir data("設定");
+  TProgram program(Exe(), "", data.Path());
+  HWND frame = WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+
+  // The sound settings: level 1 plays a file.
+  ::PostMessageA(frame, WM_COMMAND, CM_ALARMSOUND, 0);
+  HWND sound = WaitForBox(program.Pid(), "サウンド");
+  ASSERT_NE(sound, nullptr);
+  ::SendMessageA(::GetDlgItem(sound, IDC_SOUND_LVL1_FILE), BM_CLICK, 0, 0);
+  ::SendMessageA(::GetDlgItem(sound, IDC_SOUND_LVL1_PATH), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("C:\\chime.mid"));
+  ::PostMessageA(::GetDlgItem(sound, IDC_SOUND_OK), BM_CLICK, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(sound); }, 10000));
+  EXPECT_EQ(RegDword("F2_LVL1R"), 1u);
+  EXPECT_EQ(RegString("F2_LVL1PATH"), "C:\\chime.mid");
+  EXPECT_EQ(RegDword("F2_LVLTR"), 0u);
+
+  // The 90-minute timer: 30 minutes.
+  ::PostMessageA(frame, WM_COMMAND, CM_NINETYMINUTETIMER, 0);
+  HWND timer = WaitForBox(program.Pid(), "９０分タイマー");
+  ASSERT_NE(timer, nullptr);
+  ::SendMessageA(::GetDlgItem(timer, IDC_TIMER_SLIDER), TBM_SETPOS, TRUE, 30);
+  PressOk(timer);
+  EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(timer); }, 10000));
+  EXPECT_EQ(RegDword("F7_SLD"), 30u);
+
+  // The jump to a time and the About box open and close.
+  ::PostMessageA(frame, WM_COMMAND, CM_JUMPTOTIME, 0);
+  HWND jump = WaitForBox(program.Pid(), "指定時間へジャンプ");
+  ASSERT_NE(jump, nullptr);
+  ::PostMessageA(::GetDlgItem(jump, IDC_JUMP_CANCEL), BM_CLICK, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(jump); }, 10000));
+  ::PostMessageA(frame, WM_COMMAND, CM_ABOUT, 0);
+  HWND about = WaitForBox(program.Pid(), "KYV's Torvane について");
+  ASSERT_NE(about, nullptr);
+  EXPECT_NE(BoxText(about).find("KYV's Torvane ver 1.15"), std::string::npos) << BoxText(about);
+  PressOk(about);
+  EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(about); }, 10000));
+  EXPECT_EQ(CloseFrame(frame, program), 0);
 }
 
 }  // namespace
