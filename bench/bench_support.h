@@ -1,13 +1,19 @@
 // What the benchmarks share: a seam that answers boxes without a person, the
-// medians of a step and its floor run in turns, and a whole-file write.
+// program started as on a first run, the medians of a step and its floor run in
+// turns, and a whole-file write.
 #pragma once
 #include <windows.h>
+#include <shlwapi.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "sheet/yavmor_window.h"
+#include "shell/yavmor_app.h"
+#include "winkit/frame_window.h"
 #include "winkit/seam.h"
 
 // Answers every box without a person; a benchmark must not stop on one.
@@ -17,6 +23,48 @@ class QuietSeam : public TSeam {
     std::fprintf(stderr, "message box: %s\n", text);
     return IDOK;
   }
+};
+
+// False (and said on stderr) unless the ANSI code page is Shift-JIS's.
+inline bool JapaneseCodePage() {
+  if (::GetACP() == 932) return true;
+  std::fprintf(stderr, "the ANSI code page is %u, not 932: run under the ja_JP.UTF-8 locale\n", ::GetACP());
+  return false;
+}
+
+// The program as a first start makes it, in a scratch data directory of the
+// temporary folder (tag and the process id) with the program's registry key
+// cleared: frame and main window created, not shown, boxes answered quietly.
+class BenchProgram {
+ public:
+  explicit BenchProgram(const char* tag) {
+    SetSeam(&Quiet);
+    char temp[MAX_PATH];
+    ::GetTempPathA(sizeof temp, temp);
+    Dir = std::string(temp) + tag + std::to_string(::GetCurrentProcessId());
+    ::CreateDirectoryA(Dir.c_str(), nullptr);
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, "software\\KYV");
+    ::SetCurrentDirectoryA(Dir.c_str());
+    App = std::make_unique<TYavmorApp>();
+    App->InitMainWindow();
+    App->GetMainWindow()->Create();
+    Window = static_cast<TYavmorWindow*>(static_cast<TFrameWindow*>(App->GetMainWindow())->GetClientWindow());
+    Library = Dir + "\\ＹＡＶのライブラリ";
+  }
+  ~BenchProgram() {
+    App.reset();
+    SetSeam(nullptr);
+  }
+  BenchProgram(const BenchProgram&) = delete;
+  BenchProgram& operator=(const BenchProgram&) = delete;
+
+  std::string Dir;      // the data directory
+  std::string Library;  // its first library
+  TYavmorWindow* Window = nullptr;
+
+ private:
+  QuietSeam Quiet;
+  std::unique_ptr<TYavmorApp> App;
 };
 
 inline double Millis(const LARGE_INTEGER& a, const LARGE_INTEGER& b) {

@@ -3,13 +3,11 @@
 // search, each beside the floor measured in the same run, a plain loop that only
 // lists the library and reads every document whole.
 #include <windows.h>
-#include <shlwapi.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,10 +15,6 @@
 #include "core/day_file_name.h"
 #include "core/day_file_writer.h"
 #include "dialogs/key_search.h"
-#include "sheet/yavmor_window.h"
-#include "shell/yavmor_app.h"
-#include "winkit/frame_window.h"
-#include "winkit/seam.h"
 
 namespace {
 
@@ -75,24 +69,10 @@ void ReadPlain(const std::string& library, std::vector<char>& buffer) {
 }  // namespace
 
 int main() {
-  if (::GetACP() != 932) {
-    std::fprintf(stderr, "the ANSI code page is %u, not 932: run under the ja_JP.UTF-8 locale\n", ::GetACP());
-    return 2;
-  }
-  QuietSeam seam;
-  SetSeam(&seam);
-  char temp[MAX_PATH];
-  ::GetTempPathA(sizeof temp, temp);
-  std::string dir = std::string(temp) + "yavmor-keybench-" + std::to_string(::GetCurrentProcessId());
-  ::CreateDirectoryA(dir.c_str(), nullptr);
-  ::SHDeleteKeyA(HKEY_CURRENT_USER, "software\\KYV");
-  ::SetCurrentDirectoryA(dir.c_str());
-
-  auto app = std::make_unique<TYavmorApp>();
-  app->InitMainWindow();
-  app->GetMainWindow()->Create();
-  auto* window = static_cast<TYavmorWindow*>(static_cast<TFrameWindow*>(app->GetMainWindow())->GetClientWindow());
-  const std::string library = dir + "\\ＹＡＶのライブラリ";
+  if (!JapaneseCodePage()) return 2;
+  BenchProgram program("yavmor-keybench-");
+  TYavmorWindow* window = program.Window;
+  const std::string& library = program.Library;
 
   int files = 0;
   struct tm day {};
@@ -123,7 +103,5 @@ int main() {
   std::printf("%-22s %8d %10.3f %10.3f %7.2f\n", "search by prefix", found, search.Step, search.Floor,
               search.Step / search.Floor);
   dialog.CloseWindow(0);
-  app.reset();
-  SetSeam(nullptr);
   return 0;
 }

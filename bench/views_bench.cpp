@@ -3,12 +3,10 @@
 // from the files again and again; beside it the floor, measured in the same run:
 // a plain loop that only opens and reads the same files whole.
 #include <windows.h>
-#include <shlwapi.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,12 +16,8 @@
 #include "core/week_todo_table.h"
 #include "core/view_state.h"
 #include "dialogs/shared_dates.h"
-#include "sheet/yavmor_window.h"
 #include "shell/settings_record.h"
-#include "shell/yavmor_app.h"
 #include "winkit/device_contexts.h"
-#include "winkit/frame_window.h"
-#include "winkit/seam.h"
 
 namespace {
 
@@ -91,24 +85,10 @@ void ReadPlain(const std::string& list, const std::vector<std::string>& files, s
 }  // namespace
 
 int main() {
-  if (::GetACP() != 932) {
-    std::fprintf(stderr, "the ANSI code page is %u, not 932: run under the ja_JP.UTF-8 locale\n", ::GetACP());
-    return 2;
-  }
-  QuietSeam seam;
-  SetSeam(&seam);
-  char temp[MAX_PATH];
-  ::GetTempPathA(sizeof temp, temp);
-  std::string dir = std::string(temp) + "yavmor-bench-" + std::to_string(::GetCurrentProcessId());
-  ::CreateDirectoryA(dir.c_str(), nullptr);
-  ::SHDeleteKeyA(HKEY_CURRENT_USER, "software\\KYV");
-  ::SetCurrentDirectoryA(dir.c_str());
-
-  auto app = std::make_unique<TYavmorApp>();
-  app->InitMainWindow();
-  app->GetMainWindow()->Create();
-  auto* window = static_cast<TYavmorWindow*>(static_cast<TFrameWindow*>(app->GetMainWindow())->GetClientWindow());
-  const std::string library = dir + "\\ＹＡＶのライブラリ";
+  if (!JapaneseCodePage()) return 2;
+  BenchProgram program("yavmor-bench-");
+  TYavmorWindow* window = program.Window;
+  const std::string& library = program.Library;
 
   // The selected month and the weeks around it, all full.
   std::vector<std::string> monthFiles, weekFiles;
@@ -126,7 +106,7 @@ int main() {
   for (int d = 0; d < days; ++d) write(month[d].Date, &monthFiles);
   for (int32_t date : WeekDates) write(date, &weekFiles);
   window->ScheOpen();
-  const std::string list = dir + "\\MIRNLIBN32";
+  const std::string list = program.Dir + "\\MIRNLIBN32";
   std::vector<char> buffer(1 << 20);
 
   std::printf("views over a library of full days (16 schedule and 16 TO-DO items each), median of %d runs\n", kRuns);
@@ -168,7 +148,5 @@ int main() {
   Figures day = Medians(kRuns, paint, [] {});
   std::printf("%-22s %7d %10.3f   (aim: well under 16 ms)\n", "paint of the full day", window->Lines().LastLine + 1,
               day.Step);
-  app.reset();
-  SetSeam(nullptr);
   return 0;
 }
