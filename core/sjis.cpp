@@ -6,15 +6,18 @@ bool IsSjisLead(unsigned char c) {
   return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
 
-size_t SjisCutLength(const char* text, size_t len, size_t max) {
-  if (len <= max) return len;
+size_t WholeCharLength(const char* text, size_t len) {
   size_t i = 0;
-  while (i < max) {
+  while (i < len) {
     size_t width = IsSjisLead(static_cast<unsigned char>(text[i])) ? 2 : 1;
-    if (i + width > max) break;
+    if (i + width > len) break;
     i += width;
   }
   return i;
+}
+
+size_t SjisCutLength(const char* text, size_t len, size_t max) {
+  return len <= max ? len : WholeCharLength(text, max);
 }
 
 size_t BoundedLength(const char* text, size_t max) {

@@ -9,6 +9,10 @@ bool IsSjisLead(unsigned char c);
 // and is at most max bytes long.
 size_t SjisCutLength(const char* text, size_t len, size_t max);
 
+// Length of the prefix of text[0..len) made of whole characters: a lead byte
+// at the end, whose second byte is missing, is left out.
+size_t WholeCharLength(const char* text, size_t len);
+
 // Length of text up to its NUL, looking at no more than max bytes.
 size_t BoundedLength(const char* text, size_t max);
 

@@ -56,3 +56,11 @@ TEST(Sjis, LastSeparatorSkipsTrailBytes) {
       {"C:\\a\\b", 4}, {"C:\\表", 2}, {"表", -1}, {"", -1}, {"C:\\", 2}, {"a\\表\\", 4}};
   for (auto c : cases) EXPECT_EQ(LastSeparator(c.text), c.at) << c.text;
 }
+
+TEST(Sjis, WholeCharLengthLeavesOutAHalfCharacter) {
+  struct Case {
+    const char* text;
+    size_t len, whole;
+  } cases[] = {{"ab", 2, 2}, {"a表", 3, 3}, {"a表", 2, 1}, {"表", 1, 0}, {"", 0, 0}, {"ｱｲ", 2, 2}};
+  for (const Case& c : cases) EXPECT_EQ(WholeCharLength(c.text, c.len), c.whole) << c.text << " " << c.len;
+}
