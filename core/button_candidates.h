@@ -13,12 +13,15 @@ constexpr int32_t kSeparatorCommand = 99999;
 // The bitmap that stands for a separator, whose command has none.
 constexpr int32_t kSeparatorBitmap = 10000;
 
+// The bitmap resource a button of this command is shown with.
+constexpr int32_t ButtonBitmapId(int32_t command) { return command == kSeparatorCommand ? kSeparatorBitmap : command; }
+
 struct ButtonCandidate {
   int32_t Kind;      // bytes 0-1: 1-25 a tool-bar kind, 99 the separator
   int32_t Command;   // bytes 3-7
   char Name[kCandidateNameSize + 1];  // bytes 9-28, terminated, cut at a character
   // The bitmap resource shown for the candidate.
-  int32_t BitmapId() const { return Command == kSeparatorCommand ? kSeparatorBitmap : Command; }
+  int32_t BitmapId() const { return ButtonBitmapId(Command); }
 };
 
 // The candidates of the file's bytes in file order: at most 100 whole records; a

@@ -166,3 +166,35 @@
 #define IDC_INYU_HELP         7685
 #include "daytools_ids.h"
 #include "bars_ids.h"
+// The customise sheet's pages: advance alarm 6052, function keys 6053, colours
+// 6054, general settings 6056, tool bar 5053.
+#define IDD_ALARMDEF          6052
+#define IDD_FUNCDEF           6053
+#define IDD_COLORDEF          6054
+#define IDD_CUSTMZ            6056
+#define IDD_BTNDEF            5053
+#define IDC_ALARMDEF_ON       6130
+#define IDC_ALARMDEF_MINUTES  6131
+#define IDC_CUSTMZ_SUNDAY     5210  // weekday boxes: Sunday 5210 .. Monday 5216
+#define IDC_CUSTMZ_MONDAY     5216
+#define IDC_CUSTMZ_KEEPFRAME  5209
+#define IDC_CUSTMZ_KEEPCAL    5208
+#define IDC_CUSTMZ_TODOOFF    5202
+#define IDC_CUSTMZ_RESIDENT   6185
+#define IDC_CUSTMZ_NOTOOLBAR  6186
+#define IDC_CUSTMZ_NOFUNCBAR  6187
+#define IDC_CUSTMZ_LINEFIX    6188
+#define IDC_COLORDEF_TEXT     6180  // colour buttons: text, selection, calendar back, day buttons
+#define IDC_COLORDEF_CALBTN   6183
+#define IDC_FUNCDEF_F1        6140  // radio buttons F1 .. F12: 6140..6151
+#define IDC_FUNCDEF_F12       6151
+#define IDC_FUNCDEF_LABEL1    6155  // labels of F1 .. F12: 6155..6166
+#define IDC_FUNCDEF_LIST      6167
+#define IDC_FUNCDEF_CLEAR     6168
+#define IDC_FUNCDEF_SET       6169
+#define IDC_BTNDEF_SLOTS      5231
+#define IDC_BTNDEF_INSERT     5232
+#define IDC_BTNDEF_DELETE     5233
+#define IDC_BTNDEF_UP         5234
+#define IDC_BTNDEF_DOWN       5235
+#define IDC_BTNDEF_CANDIDATES 5236

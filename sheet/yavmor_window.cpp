@@ -32,8 +32,7 @@ TYavmorWindow::TYavmorWindow(TWindow* parent, const char* title) : TWindow(paren
   ReadClock();
   SelectedDate = TodayDate;
 
-  AdvanceAlarmOn = static_cast<uint8_t>(ProductKey->ReadDword("F3_CHK"));
-  AdvanceMinutes = AdvanceAlarmOn == 1 ? static_cast<int32_t>(ProductKey->ReadDword("F3_SLD")) : 0;
+  ReadAdvanceAlarm();
   TheSettings->TextColor = ProductKey->ReadColour("COLORCHRR", "COLORCHRG", "COLORCHRB");
   TheSettings->SelectColor = ProductKey->ReadColour("COLORSLTR", "COLORSLTG", "COLORSLTB");
   BuildSheetMenu();

@@ -152,6 +152,8 @@ class TYavmorWindow : public TWindow {
   void CmToggleFunctionBar();
   void CeToggleToolbar(TCommandEnabler& ce);
   void CeToggleFunctionBar(TCommandEnabler& ce);
+  // The customise sheet with its five pages.
+  void CmCustomize();
 
   // The timers: the clock (2), the alarms (3) and the selection's scrolling (1).
   LRESULT EvTimer(WPARAM id, LPARAM);
@@ -194,6 +196,8 @@ class TYavmorWindow : public TWindow {
   DECLARE_RESPONSE_TABLE(TYavmorWindow);
 
  private:
+  // The advance alarm's switch (F3_CHK) and its lead minutes (F3_SLD, 0 when off).
+  void ReadAdvanceAlarm();
   void ReadFixedAlarms();
   // Reads the current library's record from the library list; false (logged under
   // where) when the list or the record is missing or not whole.

@@ -31,9 +31,10 @@ class TDialog : public TWindow {
  protected:
   LRESULT DefWindowProc(UINT msg, WPARAM w, LPARAM l) override;
   void CleanupWindow() override;
+  // The dialog procedure of every dialog object, attached at WM_INITDIALOG.
+  static INT_PTR CALLBACK StdDlgProc(HWND h, UINT msg, WPARAM w, LPARAM l);
 
  private:
-  static INT_PTR CALLBACK StdDlgProc(HWND h, UINT msg, WPARAM w, LPARAM l);
   INT_PTR DialogProc(UINT msg, WPARAM w, LPARAM l);
 
   UINT ResourceId;

@@ -10,6 +10,7 @@ bool TResponseEntry::Matches(const TEventInfo& ev) const {
     case NotifyRange:
       return ev.kind == TEventInfo::Notify && ev.Id >= Id && ev.Id <= IdLast && ev.Code == Code;
     case NotifyRangeAllCodes: return ev.kind == TEventInfo::Notify && ev.Id >= Id && ev.Id <= IdLast;
+    case NotifyHeader: return ev.kind == TEventInfo::NotifyHeader && ev.Id == Id && ev.Code == Code;
     case End: break;
   }
   return false;

@@ -8,7 +8,8 @@ class TCommandEnabler;
 
 // One event on its way to a handler.
 struct TEventInfo {
-  enum Kind { Message, Command, CommandEnable, Notify };
+  // Notify: WM_COMMAND from a control (and scroll bars); NotifyHeader: WM_NOTIFY.
+  enum Kind { Message, Command, CommandEnable, Notify, NotifyHeader };
   TEventInfo() = default;
   TEventInfo(Kind k, UINT msg, WPARAM w, LPARAM l) : kind(k), Msg(msg), WParam(w), LParam(l) {}
   Kind kind = Message;
@@ -21,7 +22,9 @@ struct TEventInfo {
 };
 
 struct TResponseEntry {
-  enum Kind { End, Message, Command, CommandEnable, Notify, NotifyAllCodes, NotifyRange, NotifyRangeAllCodes };
+  enum Kind {
+    End, Message, Command, CommandEnable, Notify, NotifyAllCodes, NotifyRange, NotifyRangeAllCodes, NotifyHeader
+  };
   Kind kind;
   UINT Msg;     // Message entries
   UINT Id;      // Command, CommandEnable and Notify entries; first id of a range
@@ -81,6 +84,12 @@ class TEventHandler {
 #define EV_CHILD_NOTIFY(id, code, method)                                              \
   {TResponseEntry::Notify, 0, id, id, code, [](TEventHandler* t, TEventInfo&) -> LRESULT { \
      WINKIT_TARGET(t)->method(); return 0; }}
+
+// A WM_NOTIFY of a control with one code; the handler is void method(NMHDR&),
+// which casts the header to the code's own record.
+#define EV_NOTIFY(id, code, method)                                                    \
+  {TResponseEntry::NotifyHeader, 0, id, id, code, [](TEventHandler* t, TEventInfo& e) -> LRESULT { \
+     WINKIT_TARGET(t)->method(*reinterpret_cast<NMHDR*>(e.LParam)); return 0; }}
 
 // Every notification of a control; the handler is void method(UINT code).
 #define EV_CHILD_NOTIFY_ALL_CODES(id, method)                                          \

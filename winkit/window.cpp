@@ -136,6 +136,13 @@ LRESULT TWindow::WindowProc(UINT msg, WPARAM w, LPARAM l) {
     ev.Code = LOWORD(w);
     if (const TResponseEntry* e = Find(ev)) return Dispatch(e, ev);
   }
+  if (msg == WM_NOTIFY) {
+    const NMHDR* header = reinterpret_cast<const NMHDR*>(l);
+    TEventInfo ev(TEventInfo::NotifyHeader, msg, w, l);
+    ev.Id = static_cast<UINT>(header->idFrom);
+    ev.Code = header->code;
+    if (const TResponseEntry* e = Find(ev)) return Dispatch(e, ev);
+  }
   TEventInfo ev(TEventInfo::Message, msg, w, l);
   if (const TResponseEntry* e = Find(ev)) return Dispatch(e, ev);
   // A popup menu that a child window tracks gets its enablers where the menu bar

@@ -54,7 +54,6 @@ TEST(CommandMenu, PopupsHoldTheirCommandsInOrder) {
 // enabler rule greys them. Take a command out of this list when it is connected.
 const UINT kNotConnectedYet[] = {
     CM_PRINTPREVIEW, CM_PRINT, CM_PRINTSETUP,
-    CM_CUSTOMIZE,
 };
 
 const UINT kAlwaysEnabled[] = {CM_EXIT,      CM_PREVDAY,     CM_NEXTDAY, CM_TODAY,      CM_HELPCONTENTS,
@@ -63,7 +62,7 @@ const UINT kAlwaysEnabled[] = {CM_EXIT,      CM_PREVDAY,     CM_NEXTDAY, CM_TODA
                                CM_TODOTABLETOHTML, CM_ADDRESSBOOK, CM_IMPORTADDRESSES, CM_FIXEDSCHEDULE, CM_HOLIDAYS,
                                CM_JUMPTOTIME,  CM_ALARMSOUND,  CM_NINETYMINUTETIMER, CM_ABOUT,
                                CM_PERIODICALARMS, CM_TODOLIST, CM_KEYSEARCH,
-                               CM_LIBRARYLIST, CM_STARTMIRN, CM_SCREENFONT};
+                               CM_LIBRARYLIST, CM_STARTMIRN, CM_SCREENFONT, CM_CUSTOMIZE};
 
 TEST_F(CommandTableTest, CommandsWithoutAHandlerAreGreyedTheOthersEnabled) {
   Start();
