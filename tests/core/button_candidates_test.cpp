@@ -99,14 +99,17 @@ TEST(ButtonCandidates, ShippedFileDescribesEveryKind) {
   EXPECT_EQ(c.back().Command, kSeparatorCommand);
   EXPECT_EQ(c[11].Command, 8102);  // the date gadget's bitmap
 
+  // Every bitmap of a main-window command has its record; the print preview's
+  // own bar (24500 and up), the separator and the face of an unbound key are no
+  // candidates.
   std::istringstream script(ReadSourceFile("resources/bitmaps.rc"));
   std::set<int32_t> bitmaps;
   for (std::string line; std::getline(script, line);) {
     int id = 0;
-    if (std::sscanf(line.c_str(), "%d BITMAP", &id) == 1) bitmaps.insert(id);
+    if (std::sscanf(line.c_str(), "%d BITMAP", &id) == 1 && id < 24500 && id != kSeparatorBitmap && id != 10002)
+      bitmaps.insert(id);
   }
-  bitmaps.erase(kSeparatorBitmap);
-  bitmaps.erase(10002);  // the face of an unbound function key, no command
+  for (int32_t id : commands) EXPECT_TRUE(bitmaps.count(id)) << id << " has no bitmap";
   EXPECT_EQ(commands, bitmaps);
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/day_file_writer.h"
+#include "alarm_days.h"
 #include "core/toolbar_kinds.h"
 #include "dialogs/calendar_pro.h"
 #include "dialogs/shared_dates.h"
@@ -42,44 +42,6 @@ void Pump() {
     }
     ::Sleep(10);
   }
-}
-
-time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
-  struct tm t {};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_sec = second;
-  t.tm_isdst = -1;
-  return std::mktime(&t);
-}
-
-struct Item {
-  int Start;
-  int Alarm;
-  int Level;
-  const char* Title;
-};
-
-std::vector<unsigned char> DayWith(const char* stem, std::vector<Item> items) {
-  MrdHeader header{};
-  std::strcpy(header.Name, stem);
-  DayRecord day{};
-  static ScheduleItem schedules[kDayItemCount];
-  static TodoItem todos[kDayItemCount];
-  std::memset(schedules, 0, sizeof schedules);
-  std::memset(todos, 0, sizeof todos);
-  for (const Item& i : items) {
-    ScheduleItem& s = schedules[day.ScheduleCount++];
-    s.Start = i.Start;
-    s.End = i.Start + 100;
-    s.Alarm = static_cast<uint8_t>(i.Alarm);
-    s.Level = static_cast<uint8_t>(i.Level);
-    std::strcpy(s.Title, i.Title);
-  }
-  return WriteDayFile(header, day, schedules, todos, StampTime{1, 2, 3, 4, 5, 6});
 }
 
 std::vector<std::string> Beeps() {

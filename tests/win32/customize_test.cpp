@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "alarm_days.h"
 #include "core/toolbar_kinds.h"
 #include "dialog_driver.h"
 #include "main_window_fixture.h"
 #include "resources/yavmor_ids.h"
+#include "sheet/alarm_window.h"
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
 #include "shell/shared_records.h"
@@ -566,6 +568,33 @@ TEST_F(CustomizeTest, CandidatesOfAnOddFile) {
     EXPECT_EQ(slots[6], "") << "kind 5 lies past the file's records";
     Cancel(sheet);
   });
+}
+
+// The window warns ahead by the page's minutes once the page was applied, also
+// when the sheet was then cancelled.
+TEST_F(CustomizeTest, TheWindowWarnsAheadAfterTheAlarmPageWasApplied) {
+  seam.FixedNow = LocalTime(2027, 3, 1, 8, 0, 0);
+  ASSERT_TRUE(WriteWholeFile(DayPath(27, 3, 1), DayWith("YAV20270301", {{905, 1, 1, "会議"}})));
+  Start();
+  auto tick = [&](int hour, int minute, int second) {
+    seam.FixedNow = LocalTime(2027, 3, 1, hour, minute, second);
+    Window()->SendMessage(WM_TIMER, TYavmorWindow::kTimerClock, 0);
+    Window()->SendMessage(WM_TIMER, TYavmorWindow::kTimerAlarm, 0);
+    Pump();
+  };
+  tick(8, 55, 5);
+  EXPECT_EQ(Window()->GetAlarmPopup(), nullptr) << "no warning ahead yet";
+  Customize([&](HWND sheet) {
+    HWND page = Page(sheet, kAlarmPage);
+    Check(page, IDC_ALARMDEF_ON);
+    ::SendMessageA(::GetDlgItem(page, IDC_ALARMDEF_MINUTES), TBM_SETPOS, TRUE, 10);
+    ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
+    Cancel(sheet);
+  });
+  tick(8, 55, 35);
+  AlarmWindow* popup = Window()->GetAlarmPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->IsWindowVisible());
 }
 
 }  // namespace
