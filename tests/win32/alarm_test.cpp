@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "alarm_days.h"
+#include "main_window_fixture.h"
 #include "core/toolbar_kinds.h"
 #include "dialogs/calendar_pro.h"
 #include "dialogs/shared_dates.h"
@@ -33,17 +34,6 @@
 
 namespace {
 
-void Pump() {
-  MSG msg;
-  for (int round = 0; round < 3; ++round) {
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageA(&msg);
-    }
-    ::Sleep(10);
-  }
-}
-
 std::vector<std::string> Beeps() {
   std::vector<std::string> five;
   for (int i = 0; i < 5; ++i) {
@@ -53,7 +43,7 @@ std::vector<std::string> Beeps() {
   return five;
 }
 
-class AlarmTest : public ::testing::Test {
+class AlarmTest : public MainWindowFixture {
  protected:
   void SetUp() override {
     ResetRegistry();
@@ -63,23 +53,6 @@ class AlarmTest : public ::testing::Test {
     Stop();
     seam.Sounds.clear();
   }
-  void TearDown() override {
-    Stop();
-    ResetRegistry();
-  }
-  void Start() {
-    InDirectory(data.Path(), [&] {
-      app = std::make_unique<TYavmorApp>();
-      app->InitMainWindow();
-      app->GetMainWindow()->Create();
-      app->GetMainWindow()->Show(SW_SHOW);
-    });
-    Pump();
-  }
-  void Stop() {
-    InDirectory(data.Path(), [&] { app.reset(); });
-  }
-  TYavmorWindow* Window() { return static_cast<TYavmorWindow*>(app->GetMainWindow()->GetClientWindow()); }
   std::string DayPath(const char* stem) { return data.File("ＹＡＶのライブラリ") + "\\" + stem + ".mrd"; }
   // Both timers tick at the given moment.
   void TickAt(time_t when) {
@@ -90,9 +63,6 @@ class AlarmTest : public ::testing::Test {
   }
   void SetDword(const char* name, DWORD value) { ProductKey->WriteDword(name, value); }
 
-  TScratchDir data{"アラーム"};
-  TTestSeam seam;
-  std::unique_ptr<TYavmorApp> app;
 };
 
 TEST_F(AlarmTest, ClockTextInTheStatusBar) {

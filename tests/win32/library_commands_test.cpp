@@ -15,6 +15,7 @@
 #include "core/day_file_writer.h"
 #include "core/library_list.h"
 #include "dialogs/shared_dates.h"
+#include "main_window_fixture.h"
 #include "resources/yavmor_ids.h"
 #include "sheet/loaded_day.h"
 #include "sheet/yavmor_window.h"
@@ -28,17 +29,6 @@
 #include "winkit/gdi.h"
 
 namespace {
-
-void Pump() {
-  MSG msg;
-  for (int round = 0; round < 3; ++round) {
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageA(&msg);
-    }
-    ::Sleep(10);
-  }
-}
 
 std::string EnvPath(const char* name) {
   const char* v = std::getenv(name);
@@ -64,7 +54,7 @@ void CALLBACK CloseEditor(HWND, UINT, UINT_PTR, DWORD) {
   if (HWND form = ::FindWindowA(nullptr, kFormCaption)) ::PostMessageA(form, WM_COMMAND, IDCANCEL, 0);
 }
 
-class LibraryCommandsTest : public ::testing::Test {
+class LibraryCommandsTest : public MainWindowFixture {
  protected:
   void SetUp() override {
     ResetRegistry();
@@ -74,34 +64,12 @@ class LibraryCommandsTest : public ::testing::Test {
     ::SetEnvironmentVariableA("FAKE_QUORVELP_LOG", data.File("editor.txt").c_str());
   }
   void TearDown() override {
-    Stop();
+    MainWindowFixture::TearDown();
     ::DeleteFileA(ProgramDll().c_str());
-    ResetRegistry();
-  }
-  void Start() {
-    InDirectory(data.Path(), [&] {
-      app = std::make_unique<TYavmorApp>();
-      app->InitMainWindow();
-      app->GetMainWindow()->Create();
-      app->GetMainWindow()->Show(SW_SHOW);
-    });
-    Pump();
-  }
-  void Stop() {
-    InDirectory(data.Path(), [&] { app.reset(); });
-  }
-  void FirstRun() {
-    Start();
-    Stop();
-  }
-  void Command(UINT id) {
-    app->GetMainWindow()->SendMessage(WM_COMMAND, id, 0);
-    Pump();
   }
   void InstallDll(const char* variable) {
     ASSERT_TRUE(::CopyFileA(EnvPath(variable).c_str(), ProgramDll().c_str(), FALSE)) << EnvPath(variable);
   }
-  TYavmorWindow* Window() { return static_cast<TYavmorWindow*>(app->GetMainWindow()->GetClientWindow()); }
   std::string Log() { return Text(ReadWholeFile(data.File("YAVMORLOG"))); }
   // A library directory holding the selected date's day with one item titled title.
   std::string LibraryWithDay(const std::string& name, const char* title) {
@@ -125,10 +93,6 @@ class LibraryCommandsTest : public ::testing::Test {
                                WriteDayFile(header, day, schedules, todos, StampTime{1, 2, 3, 4, 5, 6})));
     return dir;
   }
-
-  TScratchDir data{"ライブラリ"};
-  TTestSeam seam;
-  std::unique_ptr<TYavmorApp> app;
 };
 
 TEST_F(LibraryCommandsTest, MissingLibraryIsReportedWithAStopIconAfterTheDayWasSaved) {
