@@ -78,3 +78,24 @@ void ScrollToLastPage(ViewCounters& view, int32_t lastLine) {
   view.FirstVisibleLine = std::max(0, lastLine - view.LinesPerPage + 1);
   view.LastVisibleLine = view.FirstVisibleLine + view.LinesPerPage - 1;
 }
+
+void ResetView(ViewCounters& view, SheetSelection& sel) {
+  view.FirstVisibleLine = 0;
+  view.LastVisibleLine = view.LinesPerPage - 1;
+  sel.CaretPos = TextPosition{0, 0};
+  sel.CaretPoint = SheetPoint{0, 0};
+}
+
+ScrollResult KeepViewOnLines(ViewCounters& view, SheetSelection& sel, int32_t lastLine, int32_t h) {
+  ScrollResult r;
+  if (view.FirstVisibleLine <= std::max(lastLine, 0)) return r;
+  ScrollToLastPage(view, lastLine);
+  r.Moved = true;
+  // The caret goes onto the last line when it was left below it.
+  const int32_t lowest = std::min(view.LastVisibleLine, std::max(lastLine, 0));
+  if (sel.CaretPos.Line > lowest) {
+    CaretToLine(sel, lowest, h);
+    r.CaretMoved = true;
+  }
+  return r;
+}

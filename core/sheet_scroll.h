@@ -26,3 +26,9 @@ void ScrollToThumb(ViewCounters& view, SheetSelection& sel, int32_t position, in
 // The last page of the view: its last line in the last row, line 0 at the top when
 // the view is shorter than a page.
 void ScrollToLastPage(ViewCounters& view, int32_t lastLine);
+// A newly loaded day starts at its top: line 0 in the first row, the caret at the
+// start of line 0.
+void ResetView(ViewCounters& view, SheetSelection& sel);
+// After the lines were rebuilt: a view left beyond its last line (the lines got
+// fewer) shows its last page, the caret not below the last line.
+ScrollResult KeepViewOnLines(ViewCounters& view, SheetSelection& sel, int32_t lastLine, int32_t lineHeight);

@@ -6,6 +6,7 @@
 
 #include "core/library_entries.h"
 #include "core/library_list.h"
+#include "core/sheet_scroll.h"
 #include "libdialogs/quorvelp.h"
 #include "sheet/file_io.h"
 #include "sheet/yavmor_window.h"
@@ -95,4 +96,6 @@ void TYavmorWindow::D_Menu_Dir_Action() {
   QuorvelModule = nullptr;
   Invalidate();
   ScheOpen();
+  // The day may now come from another library.
+  ResetView(View, Selection);
 }

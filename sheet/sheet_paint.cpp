@@ -8,6 +8,7 @@
 #include "core/line_colour.h"
 #include "core/page_header.h"
 #include "core/page_layout.h"
+#include "core/sheet_scroll.h"
 #include "dialogs/shared_dates.h"
 #include "sheet/time_band.h"
 #include "sheet/yavmor_window.h"
@@ -60,7 +61,12 @@ void TYavmorWindow::PaintScreen(TDC& dc, RECT& rect) {
   }
   TPen white(RGB(255, 255, 255));
   TSelection pen(dc, white);
-  if (RegenerationDue(Selection.SelectionPhase, View.PaintRequest)) RegenerateLines();
+  if (RegenerationDue(Selection.SelectionPhase, View.PaintRequest)) {
+    RegenerateLines();
+    // An edit can leave fewer lines than the view was scrolled past.
+    ScrollResult kept = KeepViewOnLines(View, Selection, Lines().LastLine, Geometry().H());
+    if (kept.CaretMoved) Snap(Selection.CaretPoint, Selection.CaretPos);
+  }
   if (IsLineView(View.DisplayMode)) {
     DrawLines(dc, rect, true);
     if (View.DisplayMode == kModeDay) {

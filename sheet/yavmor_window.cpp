@@ -6,6 +6,7 @@
 #include "core/alarm_tick.h"
 #include "core/calendar_dates.h"
 #include "core/day_view.h"
+#include "core/sheet_scroll.h"
 #include "dialogs/calendar_pro.h"
 #include "dialogs/shared_dates.h"
 #include "sheet/alarm_window.h"
@@ -83,6 +84,8 @@ void TYavmorWindow::ShowDateStatus() {
 LRESULT TYavmorWindow::EvDateChanged(WPARAM, LPARAM) {
   ScheClose();
   ScheOpen();
+  // Another day is shown from its top.
+  ResetView(View, Selection);
   ShowDateStatus();
   return 0;
 }

@@ -95,4 +95,42 @@ TEST(SheetScroll, LastPage) {
   }
 }
 
+TEST(SheetScroll, ANewDayStartsAtItsTop) {
+  ViewCounters v = View(25, 10);
+  SheetSelection s = CaretOn(31);
+  ResetView(v, s);
+  EXPECT_EQ(v.FirstVisibleLine, 0);
+  EXPECT_EQ(v.LastVisibleLine, 9);
+  EXPECT_EQ(s.CaretPos, (TextPosition{0, 0}));
+  EXPECT_EQ(s.CaretPoint.x, 0);
+  EXPECT_EQ(s.CaretPoint.y, 0);
+}
+
+TEST(SheetScroll, ARebuiltViewNeverStartsBeyondItsLastLine) {
+  struct Case {
+    const char* what;
+    int32_t first, lastLine, caretLine;
+    bool moved;
+    int32_t newFirst, newCaretLine;
+  } cases[] = {
+      {"still scrolled after an edit", 10, 29, 12, false, 10, 12},
+      {"the last line in the first row", 29, 29, 29, false, 29, 29},
+      {"lines got fewer: the last page", 25, 19, 27, true, 10, 19},
+      {"the caret above the last page stays", 25, 19, 12, true, 10, 12},
+      {"shorter than a page", 25, 4, 26, true, 0, 4},
+      {"no line left", 25, -1, 26, true, 0, 0},
+      {"no line at the top", 0, -1, 0, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ViewCounters v = View(c.first, 10);
+    SheetSelection s = CaretOn(c.caretLine);
+    ScrollResult r = KeepViewOnLines(v, s, c.lastLine, kH);
+    EXPECT_EQ(r.Moved, c.moved) << c.what;
+    EXPECT_EQ(v.FirstVisibleLine, c.newFirst) << c.what;
+    EXPECT_EQ(v.LastVisibleLine, c.newFirst + 9) << c.what;
+    EXPECT_EQ(s.CaretPos.Line, c.newCaretLine) << c.what;
+    EXPECT_EQ(r.CaretMoved, c.caretLine != c.newCaretLine) << c.what;
+  }
+}
+
 }  // namespace

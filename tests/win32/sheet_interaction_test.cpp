@@ -413,6 +413,61 @@ TEST_F(SheetInteractionTest, PagingKeysAndTheScrollBarMoveTheSheet) {
   }
 }
 
+TEST_F(SheetInteractionTest, AnotherDayIsShownFromItsTopAndAnEditedDayStaysScrolled) {
+  StartEmpty();
+  for (int i = 0; i < 6; ++i) AddSchedule(800 + i * 100, 830 + i * 100, "定例");
+  ::MoveWindow(Hwnd(), 0, 0, 500, 40 + 5 * Cy() + 3, TRUE);
+  Repaint();
+  ASSERT_EQ(Window()->View.LinesPerPage, 5);
+  auto scrollPos = [&] {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    ::GetScrollInfo(Hwnd(), SB_VERT, &info);
+    return info.nPos;
+  };
+  ::SendMessageA(Hwnd(), WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 22), 0);
+  Pump();
+  ASSERT_EQ(Window()->View.FirstVisibleLine, 22);
+
+  // An edit of the same day keeps the view where it was while the lines reach it.
+  TheDayRecord->ScheduleCount = 5;
+  Repaint();
+  EXPECT_EQ(Window()->View.FirstVisibleLine, 22);
+  EXPECT_EQ(Window()->Selection.CaretPos.Line, 22);
+  // One that leaves fewer lines shows the last page, with the caret on the last line.
+  TheDayRecord->ScheduleCount = 4;
+  Repaint();
+  EXPECT_EQ(Window()->View.FirstVisibleLine, 15);
+  EXPECT_EQ(Window()->View.LastVisibleLine, 19);
+  EXPECT_EQ(Window()->Selection.CaretPos.Line, 19);
+  EXPECT_EQ(scrollPos(), 15);
+
+  // The next day, from a day scrolled down, starts at its first line.
+  TheDayRecord->ScheduleCount = 6;
+  Window()->ScheClose();
+  Repaint();
+  ::SendMessageA(Hwnd(), WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 25), 0);
+  Pump();
+  ASSERT_EQ(Window()->View.FirstVisibleLine, 25);
+  const int today = SelectedDate.tm_mday;
+  Command(CM_NEXTDAY);
+  ASSERT_NE(SelectedDate.tm_mday, today);
+  AddSchedule(900, 1000, "翌日の打合せ");
+  Repaint();
+  EXPECT_EQ(Window()->View.FirstVisibleLine, 0);
+  EXPECT_EQ(Window()->View.LastVisibleLine, 4);
+  EXPECT_EQ(Window()->Selection.CaretPos, (TextPosition{0, 0}));
+  EXPECT_EQ(scrollPos(), 0);
+  // Back on the scrolled day: its top again.
+  ::SendMessageA(Hwnd(), WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 4), 0);
+  Pump();
+  Command(CM_PREVDAY);
+  Repaint();
+  EXPECT_EQ(Window()->Lines().LastLine, 29);
+  EXPECT_EQ(Window()->View.FirstVisibleLine, 0);
+}
+
 TEST_F(SheetInteractionTest, DraggingBelowTheRowsScrollsByTheTimer) {
   StartEmpty();
   for (int i = 0; i < 4; ++i) AddSchedule(800 + i * 100, 830 + i * 100, "定例");
