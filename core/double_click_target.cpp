@@ -57,7 +57,12 @@ int ClickedYear(int selectedYear, int selectedMonth, int clickedMonth) {
 
 int MatchingTodoSlot(const TodoItem (&todos)[kDayItemCount], const char* cellTitle) {
   int found = -1;
-  for (int i = 0; i < kDayItemCount; ++i)
-    if (std::strncmp(todos[i].Title, cellTitle, kCellTitleBytes) == 0) found = i;
+  for (int i = 0; i < kDayItemCount; ++i) {
+    // The cell holds the title cut at a character boundary, 19 bytes when the 20th
+    // would split a character: the slot's title is cut the same way.
+    char cut[kTodoTableTitleSize];
+    CutCellTitle(cut, todos[i].Title, sizeof todos[i].Title);
+    if (std::strncmp(cut, cellTitle, kCellTitleBytes) == 0) found = i;
+  }
   return found;
 }

@@ -45,6 +45,6 @@ const char* TodoTableCellTitle(const WeekTodoTable& table, const TodoTableCell& 
 // previous year.
 int ClickedYear(int selectedYear, int selectedMonth, int clickedMonth);
 
-// The last of the day's TO-DO slots whose title agrees with the cell's text over its
-// first 20 bytes, or -1.
+// The last of the day's TO-DO slots whose title, cut as the table cuts it, is the
+// cell's text, or -1.
 int MatchingTodoSlot(const TodoItem (&todos)[kDayItemCount], const char* cellTitle);

@@ -8,6 +8,10 @@
 #include "core/mrd_document.h"
 #include "core/sjis.h"
 
+void CutCellTitle(char (&cell)[kTodoTableTitleSize], const char* title, size_t titleMax) {
+  CopyToField(cell, kTodoTableTitleSize, title, titleMax);
+}
+
 void StartWeekTodoDay(WeekTodoDay& day, int32_t yymmdd) {
   std::memset(&day, 0, sizeof day);
   std::snprintf(day.Label, sizeof day.Label, "　%2d月%2d日　", static_cast<int>(yymmdd % 10000 / 100),
@@ -39,7 +43,7 @@ void CollectWeekTodoDay(WeekTodoDay& day, const unsigned char* data, size_t size
       int& n = counts[level - 1];
       if (n >= kTodoTableSlots) continue;
       WeekTodoDay::Level& column = day.Levels[level - 1];
-      CopyToField(column.Titles[n], kTodoTableTitleSize, title, sizeof title);
+      CutCellTitle(column.Titles[n], title, sizeof title);
       column.Done[n] = static_cast<uint8_t>(done);
       ++n;
     }

@@ -25,6 +25,10 @@ struct WeekTodoTable {
   WeekTodoDay Days[kTodoTableDays];
 };
 
+// A TO-DO's title as a cell of the table holds it: cut at a character boundary to
+// 20 bytes (at most titleMax bytes of title are read).
+void CutCellTitle(char (&cell)[kTodoTableTitleSize], const char* title, size_t titleMax);
+
 // Starts a day of the table: the label of the date (yymmdd), nothing collected yet.
 void StartWeekTodoDay(WeekTodoDay& day, int32_t yymmdd);
 

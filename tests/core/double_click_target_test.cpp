@@ -96,4 +96,27 @@ TEST(DoubleClickTarget, LastTodoAgreeingOverTwentyBytes) {
   EXPECT_EQ(MatchingTodoSlot(slots, ""), 15);  // an empty cell matches a free slot
 }
 
+TEST(DoubleClickTarget, TitleCutBeforeASplitCharacterStillMatches) {
+  auto todos = std::make_unique<TodoItem[]>(kDayItemCount);
+  TodoItem (&slots)[kDayItemCount] = *reinterpret_cast<TodoItem(*)[kDayItemCount]>(todos.get());
+  std::memset(todos.get(), 0, sizeof(TodoItem) * kDayItemCount);
+  // The 20th byte would be the lead byte of 認: the cell keeps 19 bytes.
+  std::strcpy(slots[0].Title, "A会議資料の作成と確認をする");
+  std::strcpy(slots[1].Title, "A会議資料の作成と確X");  // 20 bytes: a cell of its own
+  std::strcpy(slots[2].Title, "会議資料の作成と確認をする");
+  char cell[kTodoTableTitleSize];
+  CutCellTitle(cell, slots[0].Title, sizeof slots[0].Title);
+  ASSERT_STREQ(cell, "A会議資料の作成と確");
+  struct Case {
+    const char* cell;
+    int slot;
+  } cases[] = {
+      {"A会議資料の作成と確", 0},
+      {"A会議資料の作成と確X", 1},
+      {"会議資料の作成と確認", 2},
+      {"A会議資料の作成と", -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchingTodoSlot(slots, c.cell), c.slot) << c.cell;
+}
+
 }  // namespace

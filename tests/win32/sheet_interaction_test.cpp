@@ -376,6 +376,24 @@ TEST_F(SheetInteractionTest, DoubleClickInTheTodoTableOpensTheTodoOfTheCell) {
   EXPECT_EQ(TheDayRecord->TodoCount, 1);
 }
 
+TEST_F(SheetInteractionTest, DoubleClickInTheTodoTableOpensATitleCutBeforeASplitCharacter) {
+  StartEmpty();
+  AddTodo(1400, "A会議資料の作成と確認をする");
+  Window()->ScheClose();
+  Command(CM_TODOTABLE);
+  const int day = SelectedDate.tm_wday;
+  ASSERT_STREQ(Window()->GetWeekTodoTable().Days[day].Levels[1].Titles[0], "A会議資料の作成と確");
+  const POINT cell{20 * TheSettings->CharCell.cx, 65 + (Cy() + 2) * day + 2};
+  std::string title;
+  TDialogScript script(kTodoCaption, [&](HWND d) {
+    title = TDialogScript::Text(d, IDC_TODO_TITLE);
+    TDialogScript::Click(d, IDCANCEL);
+  });
+  ::SendMessageA(Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, Pack(cell));
+  EXPECT_TRUE(script.Ran);
+  EXPECT_EQ(title, "A会議資料の作成と確認をする");
+}
+
 TEST_F(SheetInteractionTest, PagingKeysAndTheScrollBarMoveTheSheet) {
   StartEmpty();
   for (int i = 0; i < 6; ++i) AddSchedule(800 + i * 100, 830 + i * 100, "定例");
