@@ -15,7 +15,9 @@ INT_PTR TPropertySheet::Execute() {
   PROPSHEETHEADERA header{};
   header.dwSize = sizeof header;
   header.dwFlags = Flags | PSH_PROPSHEETPAGE | (Wizard ? PSH_WIZARD : 0);
-  header.hwndParent = Parent ? Parent->GetHandle() : nullptr;
+  // A child window cannot own the sheet: its top-level window does, and is
+  // disabled while the sheet runs, as for a dialog box.
+  header.hwndParent = Parent ? ::GetAncestor(Parent->GetHandle(), GA_ROOT) : nullptr;
   header.hInstance = ::GetModuleHandleA(nullptr);
   header.pszCaption = Title.c_str();
   header.nPages = static_cast<UINT>(pages.size());

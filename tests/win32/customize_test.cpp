@@ -196,6 +196,18 @@ TEST_F(CustomizeTest, FivePagesMadeAsTheirTabsAreChosenAndOnlyThoseApplied) {
   EXPECT_EQ(seam.HelpFiles, std::vector<std::string>{data.File("yavmor.hlp")});
 }
 
+TEST_F(CustomizeTest, TheFrameIsDisabledWhileTheSheetRuns) {
+  Start();
+  Customize([&](HWND sheet) {
+    EXPECT_EQ(::GetWindow(sheet, GW_OWNER), Frame());
+    // Neither the tool bar nor the menu reaches the program under the sheet.
+    EXPECT_FALSE(::IsWindowEnabled(Frame()));
+    Cancel(sheet);
+  });
+  EXPECT_TRUE(::IsWindowEnabled(Frame()));
+  EXPECT_TRUE(::IsWindowEnabled(Window()->GetHandle()));
+}
+
 TEST_F(CustomizeTest, AdvanceAlarmPage) {
   Start();
   ProductKey->WriteDword("F3_CHK", 2);
