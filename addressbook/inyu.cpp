@@ -82,6 +82,11 @@ void Inyu::BNClicked_FileSelect() {
   if (chooser.Execute(Handle, Path, "移入ファイルの選択", kCsvFilter) != 1) return;
   if (!Csv_Read(kCsvOpen)) {
     Csv_Read(kCsvClose);
+    // Nothing of an earlier file may stay to be imported under this file's name:
+    // no file is chosen and no sample shows.
+    Path[0] = 0;
+    Columns = 0;
+    for (int k = 0; k < kCsvColumns; ++k) TEdit(this, SampleId(k)).SetText("");
     return;
   }
   CsvPreview preview = PreviewCsv(*Fields);

@@ -30,7 +30,8 @@ class Inyu : public TDialog {
   // Every close hands the controls' contents back to InyuXfer.
   void CloseWindow(int retValue) override;
 
-  // "移入ﾌｧｲﾙ選択": chooses the file and shows the fields of its first record.
+  // "移入ﾌｧｲﾙ選択": chooses the file and shows the fields of its first record; a
+  // file that does not open leaves no file chosen and no sample shown.
   void BNClicked_FileSelect();
   // "ＯＫ": imports every record of the chosen file, closes with 1.
   void BNClicked_OK();

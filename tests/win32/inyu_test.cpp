@@ -170,3 +170,31 @@ TEST_F(InyuTest, ReadsAtMost256RecordsAndAnUnopenableFileWritesNothing) {
   EXPECT_EQ(std::string(log.begin(), log.end()),
             "Inyu::Csv_Read:ファイルオープン失敗\r\nInyu::Csv_Read:filename=" + csv + " ret=-1\r\n");
 }
+
+TEST_F(InyuTest, AFileThatFailsToOpenAfterAnotherLeavesNoPreviewAndImportsNothing) {
+  std::string first = Csv("氏名,よみ,電話\r\n山田,やまだ,03-1\r\n");
+  std::string second = source.File("second.csv");
+  const std::string bytes = "鈴木,すずき\r\n佐藤,さとう\r\n";
+  ASSERT_TRUE(WriteWholeFile(second, std::vector<unsigned char>(bytes.begin(), bytes.end())));
+  Inyu dialog(nullptr);
+  std::vector<std::string> samples;
+  driver.Then([&](HWND d) { AnswerFileDialog(d, first); })
+      .Then([&](HWND d) {
+        EXPECT_EQ(Sample(d, 1), "氏名");
+        // The second file is held open elsewhere (no sharing) while it is chosen.
+        HANDLE held = ::CreateFileA(second.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        EXPECT_NE(held, INVALID_HANDLE_VALUE);
+        dialog.BNClicked_FileSelect();
+        ::CloseHandle(held);
+        for (int k = 1; k <= 3; ++k) samples.push_back(Sample(d, k));
+        Map(d, 1, "1");
+        Map(d, 2, "2");
+        Click(d, IDOK);
+      })
+      .Then([&](HWND d) { AnswerFileDialog(d, second); });
+  EXPECT_EQ(dialog.Execute(), 1);
+  EXPECT_EQ(driver.Pending(), 0u);
+  EXPECT_EQ(samples, (std::vector<std::string>{"", "", ""})) << "no sample of the first file stays";
+  // Neither file is imported: the first is no longer chosen, the second was not read.
+  EXPECT_TRUE(People().empty());
+}
