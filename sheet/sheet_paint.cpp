@@ -152,7 +152,10 @@ void TYavmorWindow::DrawLines(TDC& dc, const RECT& rect, bool screen) {
     case kPaintAll:
     case kPaintAllAgain:
     case kPaintPage: {
-      int32_t end = View.PaintRequest == kPaintPage ? View.LastVisibleLine : View.LastVisibleLine + 1;
+      // On a page the line drawer adds the line below the last visible one; a page
+      // of one line (no visible line before it) draws that line here.
+      int32_t end = View.PaintRequest == kPaintPage ? std::max(View.LastVisibleLine, View.FirstVisibleLine)
+                                                    : View.LastVisibleLine + 1;
       for (int32_t l = View.FirstVisibleLine; l <= std::min(last, end); ++l) DrawLineWithSelection(dc, s, l);
       break;
     }

@@ -303,6 +303,47 @@ TEST_F(PrintTest, FullDayPrintsEveryLineOnceUnderPageHeadersThatCountThePages) {
   }
 }
 
+TEST_F(PrintTest, ACorrectionFarBelowZeroStillPrintsOneLineOnEachPage) {
+  TTestPrinter installed;
+  ASSERT_TRUE(installed.Installed());
+  FirstRun();
+  Start();
+  // Two items whose ten lines can each be told apart on paper.
+  const char* titles[] = {"S01", "S02"};
+  for (const char* title : titles) {
+    ScheduleItem& item = DaySchedules[TheDayRecord->ScheduleCount++];
+    item.Start = TheDayRecord->ScheduleCount * 100;
+    item.End = item.Start + 30;
+    item.Level = 1;
+    std::snprintf(item.Title, sizeof item.Title, "%s", title);
+    std::snprintf(item.Keys[0], sizeof item.Keys[0], "KEY%s", title);
+    std::snprintf(item.Body, sizeof item.Body, "%s", (std::string(76, 'a') + std::string(76, 'b') + "c" + title).c_str());
+  }
+  Window()->RegenerateLines();
+  ASSERT_EQ(Window()->Lines().LastLine, 9);
+  ProductKey->WriteString("F6_HOSEI", "-100000");
+  TDialogScript script("印刷", [](HWND d) { TDialogScript::Click(d, IDOK); });
+  Command(CM_PRINT);
+  ASSERT_TRUE(script.Ran);
+  std::string ps = installed.Output();
+  ASSERT_EQ(PostScriptPages(ps), 10);
+  // What the line of each page shows after its header (the blank lines of the
+  // bodies show nothing), and which other line's text it must not show.
+  const char* shown[] = {"S01", "KEYS01", "aaaa", "bbbb", "cS01", "S02", "KEYS02", "aaaa", "bbbb", "cS02"};
+  for (int page = 1; page <= 10; ++page) {
+    char head[64];
+    std::snprintf(head, sizeof head, "%2d 年 %2d 月 %2d 日    (%d/10)", SelectedDate.tm_year % 100,
+                  SelectedDate.tm_mon + 1, SelectedDate.tm_mday, page);
+    std::string text = ShownText(ps, page);
+    ASSERT_EQ(text.find(head), 0u) << text;
+    std::string line = text.substr(std::strlen(head));
+    EXPECT_NE(line.find(shown[page - 1]), std::string::npos) << page << ": " << line;
+    if (page < 10) {
+      EXPECT_EQ(line.find(shown[page]), std::string::npos) << page << ": " << line;
+    }
+  }
+}
+
 TEST_F(PrintTest, PageOfNoSizeIsDrawnWithoutFaultAndTheWindowKeepsItsSize) {
   TPrinter printer;  // its data only: no printer is needed
   TFrameWindow frame("frame", nullptr);
