@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/month_day_key.h"
 #include "core/sjis.h"
 
 namespace {
@@ -21,6 +22,7 @@ int32_t DateNumber(const char (&field)[4]) {
 
 void FindDayNote(const void* data, size_t size, int32_t key, char (&note)[kDayNoteSize]) {
   note[0] = 0;
+  if (!IsMonthDayKey(key)) return;
   const unsigned char* bytes = static_cast<const unsigned char*>(data);
   for (size_t i = 0; i < kDayInfoMaxRecords && (i + 1) * sizeof(DayInfoRecord) <= size; ++i) {
     DayInfoRecord record;

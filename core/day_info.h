@@ -16,5 +16,7 @@ constexpr int kDayInfoMaxRecords = 367;
 constexpr size_t kDayNoteSize = sizeof(DayInfoRecord::Note) + 1;
 
 // The note of the first record whose date reads as key (month * 100 + day), among
-// the first 367 whole records; terminated, and empty when no record matches.
+// the first 367 whole records; terminated, and empty when no record matches. A
+// key that is no month and day finds no note, so a record dated otherwise (a
+// damaged file) is never shown.
 void FindDayNote(const void* data, size_t size, int32_t key, char (&note)[kDayNoteSize]);

@@ -24,6 +24,14 @@ void WriteInt32(unsigned char* bytes, int32_t value) { std::memcpy(bytes, &value
 
 char* CommentField(unsigned char* bytes) { return reinterpret_cast<char*>(bytes + kCommentOffset); }
 
+// Only numbers in range are taken from a file, so the dialog and the alarm timer
+// never see an hour such as 1147914654.
+void KeepInRange(FixedAlarmEntry& entry) {
+  if (!IsAlarmHour(entry.Hour())) entry.SetHour(0);
+  if (!IsAlarmMinute(entry.Minute())) entry.SetMinute(0);
+  if (!IsDayCode(entry.DayCode())) entry.SetDayCode(0);
+}
+
 }  // namespace
 
 bool FixedAlarmEntry::On() const { return Bytes[kOnOffset] == 1; }
@@ -53,6 +61,7 @@ FixedAlarmTable ParseFixedAlarmTable(const void* data, size_t size) {
   for (FixedAlarmEntry& entry : table.Entries) {
     char* comment = CommentField(entry.Bytes);
     CopyToField(comment, FixedAlarmEntry::kCommentSize, comment, FixedAlarmEntry::kCommentSize);
+    KeepInRange(entry);
     entry.SetFired(false);
   }
   return table;

@@ -6,6 +6,12 @@
 
 constexpr int kFixedAlarmCount = 5;
 
+// The ranges of an alarm's numbers: hour 0-23, minute 0-59, day code 0 (every day)
+// or -1 (Monday) to -7 (Sunday).
+constexpr bool IsAlarmHour(int32_t hour) { return hour >= 0 && hour <= 23; }
+constexpr bool IsAlarmMinute(int32_t minute) { return minute >= 0 && minute <= 59; }
+constexpr bool IsDayCode(int32_t code) { return code >= -7 && code <= 0; }
+
 // One alarm of 64 bytes. Its 32-bit fields lie unaligned (on flag at 0, hour at 1,
 // minute at 5, day code at 9, comment at 13, fired flag at 45, 18 unused bytes),
 // so the entry is kept as bytes and read through accessors.
@@ -40,7 +46,8 @@ struct FixedAlarmTable {
 static_assert(sizeof(FixedAlarmTable) == 320, "FixedAlarm holds 320 bytes");
 
 // The table from the file's bytes: a shorter file fills the first bytes and the
-// rest stay zero. The fired flags start cleared, so that an alarm that went off on
+// rest stay zero. An hour, minute or day code out of its range (a damaged file)
+// reads as 0, the value of an empty row. The fired flags start cleared, so that an alarm that went off on
 // the day the table was saved rings again at its next time; comments come out
 // terminated.
 FixedAlarmTable ParseFixedAlarmTable(const void* data, size_t size);

@@ -28,6 +28,8 @@ static_assert(offsetof(FixedDataRecord, Unused3) == 199, "layout of FixedData");
 
 // Overwrites the record with the file's first bytes (at most 352); a shorter file
 // leaves the rest as it was. The titles come out cut to their field and terminated.
+// A slot whose start or end is no time of the day (hhmm from 0000 to 2359, or 2400
+// for the day's end; a damaged file) reads as an empty slot.
 void ParseFixedData(const void* data, size_t size, FixedDataRecord& record);
 
 // The 352 bytes to write to FixedData.

@@ -10,14 +10,12 @@ namespace {
 const char* const kDayNames[] = {"毎", "月", "火", "水", "木", "金", "土", "日"};
 const char* const kRowDigits[] = {"１", "２", "３", "４", "５"};
 
-bool KnownCode(int32_t code) { return code >= -7 && code <= 0; }
-
 }  // namespace
 
-const char* DayCodeName(int32_t code) { return KnownCode(code) ? kDayNames[-code] : kDayNames[0]; }
+const char* DayCodeName(int32_t code) { return IsDayCode(code) ? kDayNames[-code] : kDayNames[0]; }
 
 int32_t StepDayCode(int32_t code, bool up) {
-  if (!KnownCode(code)) code = 0;
+  if (!IsDayCode(code)) code = 0;
   if (up) return code - 1 < -7 ? 0 : code - 1;
   return code + 1 > 0 ? -7 : code + 1;
 }
@@ -26,10 +24,10 @@ PeriodicFault StorePeriodicRow(FixedAlarmEntry& entry, bool on, const char* hour
                                const char* comment) {
   entry.SetOn(on);
   int32_t hour = LeadingNumber(hourText, std::strlen(hourText));
-  if (hour < 0 || hour > 23) return PeriodicFault::Hour;
+  if (!IsAlarmHour(hour)) return PeriodicFault::Hour;
   entry.SetHour(hour);
   int32_t minute = LeadingNumber(minuteText, std::strlen(minuteText));
-  if (minute < 0 || minute > 59) return PeriodicFault::Minute;
+  if (!IsAlarmMinute(minute)) return PeriodicFault::Minute;
   entry.SetMinute(minute);
   entry.SetComment(comment);
   return PeriodicFault::None;

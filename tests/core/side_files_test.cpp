@@ -109,10 +109,10 @@ TEST(HolidayTable, FileEntriesAre68BytesKeyThenName) {
 
 TEST(HolidayTable, FullTableIsWrittenWholeAndAnythingBeyondIsIgnored) {
   Bytes file(33 * 68, 0);
-  for (int i = 0; i < 33; ++i) PutInt32(file, i * 68, 100 + i + 1);
+  for (int i = 0; i < 33; ++i) PutInt32(file, i * 68, (i / 31 + 1) * 100 + i % 31 + 1);  // 1 January on
   HolidayEntry table[kHolidayCount];
   ParseHolidayTable(file.data(), file.size(), table);
-  EXPECT_EQ(table[31].Key, 132);
+  EXPECT_EQ(table[31].Key, 201);
   Bytes written = SerializeHolidayTable(table);
   ASSERT_EQ(written.size(), 2176u);
   EXPECT_TRUE(std::equal(written.begin(), written.end(), file.begin()));

@@ -72,6 +72,23 @@ TEST_F(KoteiTest, ShowsTheTimetableAndStepsItsSpins) {
   EXPECT_STREQ(reinterpret_cast<const char*>(seam.HelpCalls[0].Data), "固定スケジュール入力");
 }
 
+TEST_F(KoteiTest, ADamagedFileShowsItsDamagedSlotsEmpty) {
+  FirstRun();
+  std::vector<unsigned char> bytes(352, 0);
+  auto put = [&](int index, int32_t value) { std::memcpy(&bytes[index * 4], &value, sizeof value); };
+  put(1, 1147914654), put(16 + 1, 800);  // breakfast from no time of the day
+  put(3, 1200), put(16 + 3, 1360);       // lunch to 13:60
+  put(4, 1800), put(16 + 4, 1900);
+  ASSERT_TRUE(WriteWholeFile(data.File("FixedData"), bytes));
+  Start();
+  WhileModal([&] { Command(CM_FIXEDSCHEDULE); }, [&](HWND d) {
+    EXPECT_EQ(Row(d, 1), "00:00-00:00");
+    EXPECT_EQ(Row(d, 3), "00:00-00:00");
+    EXPECT_EQ(Row(d, 4), "18:00-19:00");
+    Click(d, IDC_KOTEI_CANCEL);
+  });
+}
+
 TEST_F(KoteiTest, OkStoresEveryRowAndWritesTheFile) {
   Start();
   WhileModal([&] { Command(CM_FIXEDSCHEDULE); }, [&](HWND d) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,45 @@ TEST_F(PeriodicalArarmTest, OkStoresEveryRowAndWritesTheFile) {
   std::vector<unsigned char> bytes = ReadWholeFile(data.File("FixedAlarm"));
   EXPECT_EQ(bytes, SerializeFixedAlarmTable(TheFixedAlarmTable)) << "the table as it stands, fired bytes too";
   EXPECT_TRUE(TheFixedAlarmTable.Entries[3].Fired());
+}
+
+TEST_F(PeriodicalArarmTest, ADamagedFileShowsOnlyValuesInRangeAndOkTakesThem) {
+  FirstRun();
+  std::vector<unsigned char> bytes(320);
+  uint32_t noise = 22;
+  for (unsigned char& b : bytes) b = static_cast<unsigned char>((noise = noise * 1103515245u + 12345u) >> 24);
+  auto put = [&](size_t at, int32_t value) { std::memcpy(&bytes[at], &value, sizeof value); };
+  bytes[0] = 1;
+  put(1, 1147914654);  // hour
+  put(5, 30);
+  put(9, -3);
+  bytes[64] = 1;
+  put(65, 7);
+  put(69, -2122219257);  // minute
+  put(73, 99);           // day code
+  ASSERT_TRUE(WriteWholeFile(data.File("FixedAlarm"), bytes));
+  Start();
+  RunDialog([&](HWND d) {
+    EXPECT_EQ(ItemText(d, HourOf(1)), "00");
+    EXPECT_EQ(ItemText(d, MinuteOf(1)), "30");
+    EXPECT_EQ(ItemText(d, DayOf(1)), "水");
+    EXPECT_EQ(ItemText(d, HourOf(2)), "07");
+    EXPECT_EQ(ItemText(d, MinuteOf(2)), "00");
+    EXPECT_EQ(ItemText(d, DayOf(2)), "毎");
+    for (int row = 1; row <= 5; ++row) {
+      EXPECT_EQ(ItemText(d, HourOf(row)).size(), 2u) << row;
+      EXPECT_LE(std::stoi(ItemText(d, HourOf(row))), 23) << row;
+      EXPECT_EQ(ItemText(d, MinuteOf(row)).size(), 2u) << row;
+      EXPECT_LE(std::stoi(ItemText(d, MinuteOf(row))), 59) << row;
+    }
+    Click(d, IDOK);
+  });
+  EXPECT_TRUE(seam.Boxes.empty()) << "every row shown passes its checks";
+  FixedAlarmTable file = FromFile();
+  EXPECT_EQ(file.Entries[0].Hour(), 0);
+  EXPECT_EQ(file.Entries[0].DayCode(), -3);
+  EXPECT_EQ(file.Entries[1].Minute(), 0);
+  EXPECT_EQ(file.Entries[1].DayCode(), 0);
 }
 
 }  // namespace
