@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog_help.h"
 #include "dialogs/shared_dates.h"
+#include "shell/on_screen.h"
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
 #include "shell/user_messages.h"
@@ -68,13 +69,15 @@ void CalendarPro::SetupWindow() {
   TDialog::SetupWindow();
   SetClassIcon(IDI_YAVMOR);
   if (ProductKey->ReadDword("E2_KEEP2") != 1) return;
-  int x = static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP2X"));
-  int y = static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP2Y"));
-  int w = static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP2W"));
-  int h = static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP2H"));
-  // A rectangle never kept (or kept empty) would make an invisible calendar.
-  if (w <= 0 || h <= 0) return;
-  ::SetWindowPos(Handle, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+  KeptRect kept{static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP2X")),
+                static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP2Y")),
+                static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP2W")),
+                static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP2H"))};
+  // A rectangle never kept (or kept empty) would make an invisible calendar; one
+  // off every monitor is brought onto the nearest one.
+  if (kept.W <= 0 || kept.H <= 0) return;
+  KeptRect placed = KeptRectOnScreen(kept);
+  ::SetWindowPos(Handle, nullptr, placed.X, placed.Y, placed.W, placed.H, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool CalendarPro::EvInitDialog(HWND focus) {

@@ -10,6 +10,7 @@
 #include "shell/install_yav97.h"
 #include "shell/mirnowllog.h"
 #include "shell/newsdi_frame.h"
+#include "shell/on_screen.h"
 #include "shell/regist_work.h"
 #include "shell/screen_font.h"
 #include "shell/settings_record.h"
@@ -127,16 +128,19 @@ void TYavmorApp::InitMainWindow() {
 void TYavmorApp::PlaceFrame() {
   TFrameWindow* frame = GetMainWindow();
   if (ProductKey->ReadDword("E2_KEEP1") != 0) {
-    int x = static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP1X"));
-    int y = static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP1Y"));
-    int w = static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP1W"));
-    int h = static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP1H"));
-    // A rectangle never saved (or saved empty) would make an invisible frame.
-    if (w > 0 && h > 0) {
-      frame->Attr.X = x;
-      frame->Attr.Y = y;
-      frame->Attr.W = w;
-      frame->Attr.H = h;
+    KeptRect kept{static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP1X")),
+                  static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP1Y")),
+                  static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP1W")),
+                  static_cast<int32_t>(ProductKey->ReadDword("E2_KEEP1H"))};
+    // A rectangle never saved (or saved empty) would make an invisible frame; one
+    // off every monitor (a monitor since removed, a damaged value) is brought
+    // onto the nearest one.
+    if (kept.W > 0 && kept.H > 0) {
+      KeptRect placed = KeptRectOnScreen(kept);
+      frame->Attr.X = placed.X;
+      frame->Attr.Y = placed.Y;
+      frame->Attr.W = placed.W;
+      frame->Attr.H = placed.H;
       return;
     }
   }

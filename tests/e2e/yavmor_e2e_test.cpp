@@ -19,6 +19,7 @@
 #include "resources/yavmor_ids.h"
 #include "test_env.h"
 #include "test_printer.h"
+#include "work_area_check.h"
 
 namespace {
 
@@ -410,4 +411,66 @@ TEST_F(E2E, PrintedViewsShowTheirHeadersAndItemsAndThePreviewTakesTheFramesPlace
   ::PostMessageA(preview, WM_CLOSE, 0, 0);
   EXPECT_TRUE(WaitUntil([&] { return ::IsWindowVisible(frame) && !::IsWindow(preview); }, 10000));
   EXPECT_EQ(CloseFrame(frame, program), 0);
+}
+
+namespace {
+
+void SetDword(const char* name, DWORD value) {
+  HKEY key;
+  ::RegCreateKeyExA(HKEY_CURRENT_USER, "software\\KYV\\YAVMOR", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+  ::RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+  ::RegCloseKey(key);
+}
+
+struct KeptPlace {
+  int x, y, w, h;
+};
+
+void Keep(const char* prefix, KeptPlace p) {
+  const std::string name = prefix;
+  SetDword(name.c_str(), 1);
+  SetDword((name + "X").c_str(), static_cast<DWORD>(p.x));
+  SetDword((name + "Y").c_str(), static_cast<DWORD>(p.y));
+  SetDword((name + "W").c_str(), static_cast<DWORD>(p.w));
+  SetDword((name + "H").c_str(), static_cast<DWORD>(p.h));
+}
+
+// The window as stored when the kept place lies on the screen; otherwise wholly
+// on its monitor's work area, its size kept where it fits.
+void ExpectPlaced(HWND window, KeptPlace kept, bool onScreen, const char* what) {
+  if (onScreen) {
+    RECT r;
+    ::GetWindowRect(window, &r);
+    RECT stored{kept.x, kept.y, kept.x + kept.w, kept.y + kept.h};
+    EXPECT_TRUE(::EqualRect(&r, &stored)) << what << ": at " << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+    return;
+  }
+  ExpectOnWorkArea(window, kept.w, kept.h, what);
+}
+
+}  // namespace
+
+TEST_F(E2E, KeptFrameAndCalendarOffTheScreenOpenOnItAndOnTheScreenAsStored) {
+  const struct {
+    KeptPlace frame, calendar;
+    bool onScreen;
+  } cases[] = {
+      {{-100000, -100000, 520, 400}, {-100000, -100000, 290, 270}, false},
+      {{30, 40, 2147483647, 400}, {40, 50, 2147483647, 270}, false},
+      {{60, 70, 520, 410}, {600, 80, 290, 272}, true},
+  };
+  for (const auto& c : cases) {
+    ResetRegistry();
+    TScratchDir data("位置");
+    Keep("E2_KEEP1", c.frame);
+    Keep("E2_KEEP2", c.calendar);
+    TProgram program(Exe(), "", data.Path());
+    HWND frame = WaitForFrame();
+    ASSERT_NE(frame, nullptr);
+    HWND calendar = WaitForBox(program.Pid(), "カレンダ");
+    ASSERT_NE(calendar, nullptr);
+    ExpectPlaced(frame, c.frame, c.onScreen, "frame");
+    ExpectPlaced(calendar, c.calendar, c.onScreen, "calendar");
+    EXPECT_EQ(CloseFrame(frame, program), 0);
+  }
 }

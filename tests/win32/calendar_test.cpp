@@ -18,6 +18,7 @@
 #include "shell/user_messages.h"
 #include "test_env.h"
 #include "test_seam.h"
+#include "work_area_check.h"
 
 namespace {
 
@@ -517,6 +518,27 @@ TEST_F(CalendarTest, KeptPlacementIsUsedOnlyWhenAskedForAndNotEmpty) {
     RECT expected = c.used ? RECT{c.x, c.y, c.x + c.w, c.y + c.h} : templ;
     EXPECT_TRUE(::EqualRect(&r, &expected)) << c.keep << " " << c.w << "x" << c.h << ": " << r.left << ","
                                             << r.top << " " << r.right << "," << r.bottom;
+    calendar.reset();
+  }
+}
+
+TEST_F(CalendarTest, KeptPlacementOffTheScreenOrLargerThanItIsBroughtOntoTheScreen) {
+  struct {
+    int x, y, w, h;
+  } cases[] = {
+      {-100000, -100000, 300, 260},
+      {40, 50, 2147483647, 260},
+      {2147483647, 2147483647, 2147483647, 2147483647},
+      {40, 100000, 300, 260},
+  };
+  for (auto c : cases) {
+    ProductKey->WriteDword("E2_KEEP2", 1);
+    ProductKey->WriteDword("E2_KEEP2X", static_cast<DWORD>(c.x));
+    ProductKey->WriteDword("E2_KEEP2Y", static_cast<DWORD>(c.y));
+    ProductKey->WriteDword("E2_KEEP2W", static_cast<DWORD>(c.w));
+    ProductKey->WriteDword("E2_KEEP2H", static_cast<DWORD>(c.h));
+    ExpectOnWorkArea(Open(), c.w, c.h, std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.w) + "x" +
+                                           std::to_string(c.h));
     calendar.reset();
   }
 }

@@ -13,6 +13,7 @@
 #include "shell/yavmor_app.h"
 #include "test_env.h"
 #include "test_seam.h"
+#include "work_area_check.h"
 #include "winkit/frame_window.h"
 #include "winkit/status_bar.h"
 
@@ -131,6 +132,30 @@ TEST_F(FrameTest, KeptPlacementIsRestoredAndSavedOnClose) {
   EXPECT_EQ(RegDword("E2_KEEP1X"), 50u);
   EXPECT_EQ(RegDword("E2_KEEP1W"), 400u);
   EXPECT_EQ(RegDword("E2_KEEP1H"), 350u);
+}
+
+TEST_F(FrameTest, KeptPlacementOffTheScreenOrLargerThanItIsBroughtOntoTheScreen) {
+  struct {
+    int x, y, w, h;
+  } cases[] = {
+      {-100000, -100000, 500, 300},
+      {30, 40, 2147483647, 300},
+      {30, 40, 500, 2147483647},
+      {2147483647, 2147483647, 2147483647, 2147483647},
+      {100000, 40, 500, 300},
+  };
+  for (auto c : cases) {
+    TRegistWork key(kProductKeyPath);
+    key.WriteDword("E2_KEEP1", 1);
+    key.WriteDword("E2_KEEP1X", static_cast<DWORD>(c.x));
+    key.WriteDword("E2_KEEP1Y", static_cast<DWORD>(c.y));
+    key.WriteDword("E2_KEEP1W", static_cast<DWORD>(c.w));
+    key.WriteDword("E2_KEEP1H", static_cast<DWORD>(c.h));
+    HWND frame = Start();
+    ExpectOnWorkArea(frame, c.w, c.h, std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.w) + "x" +
+                                          std::to_string(c.h));
+    InDirectory(data.Path(), [&] { app.reset(); });
+  }
 }
 
 }  // namespace
