@@ -6,6 +6,8 @@ FUZZ := build/fuzz
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
+# Tests run at once by `make test`.
+TEST_JOBS ?= $(shell nproc)
 # Where `make run` keeps the user's schedule data: outside build/, untouched by rebuilds.
 DATA_DIR ?= $(HOME)/yavmor-data
 
@@ -24,10 +26,11 @@ win32:
 
 build: setup native win32
 
+# Tests run side by side, as many as the machine has cores; each Win32 test in a
+# Wine prefix and on a display of its own.
 test: build
-	cd $(NATIVE) && ctest --output-on-failure
-	rm -rf $(WIN32)/wineprefix
-	WINEPREFIX=$(CURDIR)/$(WIN32)/wineprefix scripts/with-display ctest --test-dir $(WIN32) --output-on-failure
+	cd $(NATIVE) && ctest --output-on-failure -j $(TEST_JOBS)
+	ctest --test-dir $(WIN32) --output-on-failure -j $(TEST_JOBS)
 
 # Benchmarks under Wine, in a prefix of their own; figures only, no pass or fail.
 bench: setup win32
