@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <winspool.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,11 +65,17 @@ const char kSpoolerKey[] = "Software\\Wine\\Printing\\Spooler";
 }  // namespace
 
 TTestPrinter::TTestPrinter() {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "/tmp/yavmor-print-%lu.ps", ::GetCurrentProcessId());
+  // The jobs go into the Wine prefix of the run: tests run side by side each have
+  // a prefix of their own, while their process ids, counted by each prefix's own
+  // server, can be the same.
+  char prefix[MAX_PATH];
+  DWORD length = ::GetEnvironmentVariableA("WINEPREFIX", prefix, sizeof prefix);
+  char buffer[MAX_PATH + 32];
+  std::snprintf(buffer, sizeof buffer, "%s/yavmor-print-%lu.ps", length && length < sizeof prefix ? prefix : "/tmp",
+                ::GetCurrentProcessId());
   UnixPath = buffer;
-  std::snprintf(buffer, sizeof buffer, "Z:\\tmp\\yavmor-print-%lu.ps", ::GetCurrentProcessId());
-  WindowsPath = buffer;
+  WindowsPath = "Z:" + UnixPath;
+  std::replace(WindowsPath.begin(), WindowsPath.end(), '/', '\\');
 
   char dir[MAX_PATH];
   DWORD need = 0;
