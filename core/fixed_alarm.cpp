@@ -62,7 +62,6 @@ FixedAlarmTable ParseFixedAlarmTable(const void* data, size_t size) {
     char* comment = CommentField(entry.Bytes);
     CopyToField(comment, FixedAlarmEntry::kCommentSize, comment, FixedAlarmEntry::kCommentSize);
     KeepInRange(entry);
-    entry.SetFired(false);
   }
   return table;
 }

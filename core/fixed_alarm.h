@@ -47,9 +47,9 @@ static_assert(sizeof(FixedAlarmTable) == 320, "FixedAlarm holds 320 bytes");
 
 // The table from the file's bytes: a shorter file fills the first bytes and the
 // rest stay zero. An hour, minute or day code out of its range (a damaged file)
-// reads as 0, the value of an empty row. The fired flags start cleared, so that an alarm that went off on
-// the day the table was saved rings again at its next time; comments come out
-// terminated.
+// reads as 0, the value of an empty row. The fired flags are kept as stored: an
+// alarm that went off before the table was saved stays silent until the midnight
+// clearing. Comments come out terminated.
 FixedAlarmTable ParseFixedAlarmTable(const void* data, size_t size);
 
 // The 320 bytes to write, fired flags as they stand.

@@ -1,6 +1,6 @@
-// The periodic alarms FixedAlarm: any bytes give terminated comments, hours,
-// minutes and day codes in their ranges and no alarm marked as gone off, and the
-// table written and read back is the same table.
+// The periodic alarms FixedAlarm: any bytes give terminated comments and hours,
+// minutes and day codes in their ranges, and the table written and read back is
+// the same table.
 #include <cstring>
 #include <vector>
 
@@ -11,7 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FixedAlarmTable table = ParseFixedAlarmTable(data, size);
   for (const FixedAlarmEntry& entry : table.Entries) {
     FUZZ_CHECK(IsTerminated(entry.Comment(), FixedAlarmEntry::kCommentSize));
-    FUZZ_CHECK(!entry.Fired());
     FUZZ_CHECK(entry.Hour() >= 0 && entry.Hour() <= 23);
     FUZZ_CHECK(entry.Minute() >= 0 && entry.Minute() <= 59);
     FUZZ_CHECK(entry.DayCode() >= -7 && entry.DayCode() <= 0);

@@ -186,14 +186,14 @@ TEST(FixedAlarm, FieldsLieAtTheirUnalignedOffsets) {
   EXPECT_EQ(table.Entries[4].DayCode(), 0);
 }
 
-TEST(FixedAlarm, FiredFlagsStartClearedSoTheAlarmRingsAgain) {
+TEST(FixedAlarm, FiredFlagsAreKeptAsStored) {
+  // An alarm saved after it went off stays silent until the midnight clearing.
   Bytes file = FixedAlarmFixture();
   FixedAlarmTable table = ParseFixedAlarmTable(file.data(), file.size());
-  for (const FixedAlarmEntry& entry : table.Entries) EXPECT_FALSE(entry.Fired());
-  Bytes expected = file;
-  expected[64 + 45] = 0;
-  expected[4 * 64 + 45] = 0;
-  EXPECT_EQ(SerializeFixedAlarmTable(table), expected);
+  EXPECT_FALSE(table.Entries[0].Fired());
+  EXPECT_TRUE(table.Entries[1].Fired());
+  EXPECT_TRUE(table.Entries[4].Fired());
+  EXPECT_EQ(SerializeFixedAlarmTable(table), file);
 }
 
 TEST(FixedAlarm, SettersWriteTheFileLayoutAndFiredIsWrittenAsItStands) {

@@ -13,6 +13,7 @@
 
 #include "alarm_days.h"
 #include "main_window_fixture.h"
+#include "modal_driver.h"
 #include "core/toolbar_kinds.h"
 #include "dialogs/calendar_pro.h"
 #include "dialogs/shared_dates.h"
@@ -145,6 +146,41 @@ TEST_F(AlarmTest, PeriodicAlarmSoundsWithoutPopup) {
   seam.Sounds.clear();
   TickAt(LocalTime(2027, 3, 1, 7, 30, 40));
   EXPECT_TRUE(seam.Sounds.empty()) << "once a day";
+}
+
+// The periodic alarms dialog stores the fired flags as they stand; the next start
+// keeps them, so a restart within the minute, or on a later day, does not ring
+// again before the midnight clearing.
+TEST_F(AlarmTest, APeriodicAlarmThatWentOffStaysSilentAfterARestartUntilMidnight) {
+  seam.FixedNow = LocalTime(2027, 3, 1, 7, 29, 0);
+  Start();
+  FixedAlarmEntry& e = TheFixedAlarmTable.Entries[2];
+  e.SetOn(true);
+  e.SetHour(7);
+  e.SetMinute(30);
+  SetDword("F2_LVLTR", 1);
+  ProductKey->WriteString("F2_LVLTPATH", "C:\\chime.wav");
+  const std::vector<std::string> chime{"open \"C:\\chime.wav\"", "play \"C:\\chime.wav\""};
+  TickAt(LocalTime(2027, 3, 1, 7, 30, 5));
+  ASSERT_EQ(seam.Sounds, chime);
+  WhileModal([&] { Command(CM_PERIODICALARMS); }, [](HWND d) { Click(d, IDOK); });
+  Stop();
+
+  seam.FixedNow = LocalTime(2027, 3, 1, 7, 30, 20);
+  Start();
+  seam.Sounds.clear();
+  TickAt(LocalTime(2027, 3, 1, 7, 30, 35));
+  EXPECT_TRUE(seam.Sounds.empty()) << "the same minute after a restart";
+  Stop();
+
+  seam.FixedNow = LocalTime(2027, 3, 2, 7, 0, 0);
+  Start();
+  seam.Sounds.clear();
+  TickAt(LocalTime(2027, 3, 2, 7, 30, 5));
+  EXPECT_TRUE(seam.Sounds.empty()) << "a later day, before any midnight";
+  TickAt(LocalTime(2027, 3, 3, 0, 0, 5));
+  TickAt(LocalTime(2027, 3, 3, 7, 30, 5));
+  EXPECT_EQ(seam.Sounds, chime) << "the midnight clearing lets it ring again";
 }
 
 TEST_F(AlarmTest, MidnightRollsOverOnceAlsoWithTheCalendarClosedOrATickMissed) {
