@@ -18,14 +18,17 @@ void TYavmorWindow::PostToCalendar(unsigned msg) {
 }
 
 void TYavmorWindow::CmToday() {
-  // The frame comes back however it was hidden (the tray, the calendar's switch,
-  // the task bar), so the tray menu and a second start always reach it.
-  if (HWND frame = Parent ? Parent->GetHandle() : nullptr) {
-    if (::IsIconic(frame)) ::ShowWindow(frame, SW_RESTORE);
-    if (!::IsWindowVisible(frame)) ::ShowWindow(frame, SW_SHOW);
+  // Only a frame hidden in the tray comes back: a frame the user minimised stays
+  // so, also when midnight moves it to today, and keeps the focus where it is.
+  HWND frame = Parent ? Parent->GetHandle() : nullptr;
+  if (TheSettings->ResidentState == 2) {
+    if (frame && ::IsIconic(frame)) ::ShowWindow(frame, SW_RESTORE);
+    if (frame) ::ShowWindow(frame, SW_SHOW);
+    TheSettings->ResidentState = 1;
   }
-  if (TheSettings->ResidentState == 2) TheSettings->ResidentState = 1;
-  if (Calendar && Calendar->IsWindow() && !Calendar->IsWindowVisible()) Calendar->Show(SW_SHOW);
+  // The calendar of a minimised frame is hidden with it and comes back with it.
+  bool frameShown = frame && ::IsWindowVisible(frame) && !::IsIconic(frame);
+  if (frameShown && Calendar && Calendar->IsWindow() && !Calendar->IsWindowVisible()) Calendar->Show(SW_SHOW);
   PostToCalendar(UM_TODAY);
 }
 

@@ -171,21 +171,23 @@ LRESULT TYavmorApp::EvActivateInstance(WPARAM, LPARAM) {
   TFrameWindow* frame = GetMainWindow();
   if (!frame) return 0;
   HWND h = frame->GetHandle();
-  if (TheSettings->ResidentState == 2 || !::IsWindowVisible(h) || ::IsIconic(h)) {
+  if (TheSettings->ResidentState == 2) {
     // The today command of the frame's own window brings the program back.
     frame->Show(SW_SHOW);
     frame->PostMessage(WM_COMMAND, CM_TODAY, 0);
-  } else {
-    ::SetFocus(frame->GetHandle());
+    return 0;
   }
+  // A minimised frame comes back as its task-bar button brings it, with the
+  // calendar it hid, on the day it shows.
+  if (::IsIconic(h)) frame->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+  ::SetFocus(h);
   return 0;
 }
 
 LRESULT TYavmorApp::EvTrayNotify(WPARAM, LPARAM mouseMessage) {
   TFrameWindow* frame = GetMainWindow();
-  if (!frame || mouseMessage != WM_LBUTTONDOWN) return 0;
-  // Hidden in the tray, or hidden some other way: the menu is the way back.
-  if (TheSettings->ResidentState != 2 && frame->IsWindowVisible()) return 0;
+  // Only a program hidden in the tray has the menu.
+  if (!frame || mouseMessage != WM_LBUTTONDOWN || TheSettings->ResidentState != 2) return 0;
   HWND owner = frame->GetHandle();
   ::SetForegroundWindow(owner);
   HMENU menu = ::CreatePopupMenu();

@@ -111,6 +111,35 @@ TEST_F(E2E, SecondStartBringsTheFirstForwardAndEnds) {
   EXPECT_EQ(CloseFrame(frame, first), 0);
 }
 
+// A second start while the first is minimised brings it back on the day it showed.
+TEST_F(E2E, SecondStartRestoresAMinimisedFirstOnItsDay) {
+  TScratchDir data("最小化");
+  TProgram first(Exe(), "", data.Path());
+  HWND frame = WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  HWND calendar = WaitForBox(first.Pid(), "カレンダ");
+  ASSERT_NE(calendar, nullptr);
+  auto day = [&] {
+    char text[16] = "";
+    ::GetDlgItemTextA(calendar, IDC_DAY, text, sizeof text);
+    return std::string(text);
+  };
+  const std::string today = day();
+  ::PostMessageA(frame, WM_COMMAND, CM_NEXTDAY, 0);
+  ASSERT_TRUE(WaitUntil([&] { return day() != today; }, 10000));
+  const std::string shown = day();
+  ::PostMessageA(frame, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  ASSERT_TRUE(WaitUntil([&] { return ::IsIconic(frame) != FALSE; }, 10000));
+  {
+    TProgram second(Exe(), "", data.Path());
+    EXPECT_EQ(second.WaitExit(), 0);
+  }
+  EXPECT_TRUE(WaitUntil([&] { return !::IsIconic(frame); }, 10000)) << "restored";
+  ::Sleep(500);
+  EXPECT_EQ(day(), shown) << "on the day it showed";
+  EXPECT_EQ(CloseFrame(frame, first), 0);
+}
+
 TEST_F(E2E, R1AndR2DeleteTheirKeysWithANotice) {
   const struct {
     const char* option;

@@ -55,13 +55,6 @@ class AlarmTest : public MainWindowFixture {
     seam.Sounds.clear();
   }
   std::string DayPath(const char* stem) { return data.File("ＹＡＶのライブラリ") + "\\" + stem + ".mrd"; }
-  // Both timers tick at the given moment.
-  void TickAt(time_t when) {
-    seam.FixedNow = when;
-    Window()->SendMessage(WM_TIMER, TYavmorWindow::kTimerClock, 0);
-    Window()->SendMessage(WM_TIMER, TYavmorWindow::kTimerAlarm, 0);
-    Pump();
-  }
   void SetDword(const char* name, DWORD value) { ProductKey->WriteDword(name, value); }
 
 };

@@ -588,12 +588,7 @@ TEST_F(CustomizeTest, TheWindowWarnsAheadAfterTheAlarmPageWasApplied) {
   seam.FixedNow = LocalTime(2027, 3, 1, 8, 0, 0);
   ASSERT_TRUE(WriteWholeFile(DayPath(27, 3, 1), DayWith("YAV20270301", {{905, 1, 1, "会議"}})));
   Start();
-  auto tick = [&](int hour, int minute, int second) {
-    seam.FixedNow = LocalTime(2027, 3, 1, hour, minute, second);
-    Window()->SendMessage(WM_TIMER, TYavmorWindow::kTimerClock, 0);
-    Window()->SendMessage(WM_TIMER, TYavmorWindow::kTimerAlarm, 0);
-    Pump();
-  };
+  auto tick = [&](int hour, int minute, int second) { TickAt(LocalTime(2027, 3, 1, hour, minute, second)); };
   tick(8, 55, 5);
   EXPECT_EQ(Window()->GetAlarmPopup(), nullptr) << "no warning ahead yet";
   Customize([&](HWND sheet) {

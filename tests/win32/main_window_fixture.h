@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,13 @@ class MainWindowFixture : public ::testing::Test {
   std::string DayPath(int yy, int month, int day) { return Library() + "\\" + Stem(yy, month, day) + ".mrd"; }
   void Command(UINT id) {
     app->GetMainWindow()->SendMessage(WM_COMMAND, id, 0);
+    Pump();
+  }
+  // The clock and the alarm timer tick at the given moment.
+  void TickAt(time_t when) {
+    seam.FixedNow = when;
+    Window()->SendMessage(WM_TIMER, TYavmorWindow::kTimerClock, 0);
+    Window()->SendMessage(WM_TIMER, TYavmorWindow::kTimerAlarm, 0);
     Pump();
   }
   // The menu item's state after the frame asked the enablers, as a user opening

@@ -1,5 +1,6 @@
 // The tray icon and resident mode in-process: close hides, the tray menu brings
-// the program back or ends it, a second start shows it, a log-off saves the day.
+// the program back or ends it, a second start shows it, midnight and a second
+// start leave a minimised frame alone, a log-off saves the day.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -10,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "alarm_days.h"
+#include "main_window_fixture.h"
+#include "dialogs/calendar_pro.h"
 #include "dialogs/shared_dates.h"
 #include "resources/yavmor_ids.h"
 #include "sheet/loaded_day.h"
@@ -25,17 +29,6 @@
 #include "winkit/frame_window.h"
 
 namespace {
-
-void Pump() {
-  MSG msg;
-  for (int round = 0; round < 3; ++round) {
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageA(&msg);
-    }
-    ::Sleep(10);
-  }
-}
 
 // True while the frame has its icon in the tray (only an icon there can change).
 bool TrayIconShown(HWND frame) {
@@ -73,30 +66,22 @@ void CALLBACK DriveMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   ::PostMessageA(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
 }
 
-class ResidentTest : public ::testing::Test {
+class ResidentTest : public MainWindowFixture {
  protected:
-  void SetUp() override { ResetRegistry(); }
   void TearDown() override {
-    Stop();
-    ResetRegistry();
+    if (Other) ::DestroyWindow(Other);
+    MainWindowFixture::TearDown();
   }
+  // Starts with resident mode F6_ONM as given.
   void Start(DWORD resident) {
     InDirectory(data.Path(), [&] {
       ProductKey = new TRegistWork(kProductKeyPath);
       ProductKey->WriteDword("F6_ONM", resident);
       delete ProductKey;
       ProductKey = nullptr;
-      app = std::make_unique<TYavmorApp>();
-      app->InitMainWindow();
-      app->GetMainWindow()->Create();
-      app->GetMainWindow()->Show(SW_SHOW);
     });
-    Pump();
+    MainWindowFixture::Start();
   }
-  void Stop() {
-    InDirectory(data.Path(), [&] { app.reset(); });
-  }
-  HWND Frame() { return app->GetMainWindow()->GetHandle(); }
   // Clicks the tray icon; the menu, when one opens, is answered by driver.
   void ClickTray(MenuDriver& driver, UINT mouse = WM_LBUTTONDOWN) {
     Pump();
@@ -107,10 +92,26 @@ class ResidentTest : public ::testing::Test {
     Pump();
     driving = nullptr;
   }
+  // Minimises the frame as its minimise button does: its calendar hides with it.
+  static void Minimise(HWND frame) {
+    ::SendMessageA(frame, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Pump();
+  }
+  // The top-level window of another program that the user works in meanwhile.
+  HWND OtherWindow() {
+    Other = ::CreateWindowExA(0, "EDIT", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 100, 200, 100, nullptr,
+                              nullptr, nullptr, nullptr);
+    ::SetActiveWindow(Other);
+    ::SetFocus(Other);
+    Pump();
+    return Other;
+  }
+  void CloseOtherWindow() {
+    ::DestroyWindow(Other);
+    Other = nullptr;
+  }
 
-  TScratchDir data{"常駐"};
-  TTestSeam seam;
-  std::unique_ptr<TYavmorApp> app;
+  HWND Other = nullptr;
 };
 
 TEST_F(ResidentTest, TheIconIsThereWhileTheProgramRuns) {
@@ -164,27 +165,104 @@ TEST_F(ResidentTest, TheTrayMenuBringsTheProgramBack) {
   EXPECT_EQ(TheSettings->ResidentState, 1);
 }
 
-TEST_F(ResidentTest, AFrameHiddenInStateZeroIsReachableToo) {
-  Start(0);
-  HWND frame = Frame();
-  ::ShowWindow(frame, SW_HIDE);
-  MenuDriver driver;
-  driver.Downs = 1;
-  ClickTray(driver);
-  EXPECT_EQ(driver.Items.size(), 3u);
-  EXPECT_TRUE(::IsWindowVisible(frame));
-  EXPECT_EQ(TheSettings->ResidentState, 0);
+// Only a program hidden in the tray has the tray menu: a frame hidden by the
+// calendar's switch comes back through that switch.
+TEST_F(ResidentTest, TheTrayMenuIsOnlyForAProgramHiddenInTheTray) {
+  for (DWORD state : {0u, 1u}) {
+    SCOPED_TRACE(state);
+    Start(state);
+    HWND frame = Frame();
+    Window()->SendMessage(UM_SHOWFRAME, 0, 0);
+    ASSERT_FALSE(::IsWindowVisible(frame));
+    MenuDriver driver;
+    driver.Downs = 1;
+    ClickTray(driver);
+    EXPECT_TRUE(driver.Items.empty());
+    EXPECT_FALSE(::IsWindowVisible(frame));
+    EXPECT_EQ(static_cast<DWORD>(TheSettings->ResidentState), state);
+    Stop();
+  }
 }
 
-TEST_F(ResidentTest, ASecondStartShowsTheHiddenProgram) {
+TEST_F(ResidentTest, ASecondStartShowsTheHiddenProgramOnToday) {
   Start(1);
   HWND frame = Frame();
+  Command(CM_NEXTDAY);
+  ASSERT_NE(SelectedDate.tm_mday, TodayDate.tm_mday);
   ::SendMessageA(frame, WM_CLOSE, 0, 0);
   ASSERT_FALSE(::IsWindowVisible(frame));
   ::PostMessageA(frame, UM_ACTIVATEINSTANCE, 0, 0);
   Pump();
   EXPECT_TRUE(::IsWindowVisible(frame));
   EXPECT_EQ(TheSettings->ResidentState, 1);
+  EXPECT_EQ(SelectedDate.tm_mday, TodayDate.tm_mday);
+  EXPECT_TRUE(Window()->GetCalendar()->IsWindowVisible());
+}
+
+// In the states that show the frame, a second start brings a minimised frame back
+// as the user left it: on the day it showed.
+TEST_F(ResidentTest, ASecondStartRestoresAMinimisedFrameOnItsDay) {
+  for (DWORD state : {0u, 1u}) {
+    SCOPED_TRACE(state);
+    Start(state);
+    HWND frame = Frame();
+    Command(CM_NEXTDAY);
+    const std::string day = CurrentDayPath;
+    const int selected = SelectedDate.tm_mday;
+    ASSERT_NE(selected, TodayDate.tm_mday);
+    Minimise(frame);
+    ASSERT_TRUE(::IsIconic(frame));
+    ::PostMessageA(frame, UM_ACTIVATEINSTANCE, 0, 0);
+    Pump();
+    EXPECT_FALSE(::IsIconic(frame));
+    EXPECT_TRUE(::IsWindowVisible(frame));
+    EXPECT_EQ(SelectedDate.tm_mday, selected);
+    EXPECT_EQ(std::string(CurrentDayPath), day);
+    EXPECT_EQ(static_cast<DWORD>(TheSettings->ResidentState), state);
+    HWND focus = ::GetFocus();
+    EXPECT_TRUE(focus == frame || ::IsChild(frame, focus)) << "the keyboard focus is the frame's";
+    Stop();
+  }
+}
+
+// Midnight moves the sheet to today in every state but brings the frame back
+// only from the tray: a minimised frame stays minimised, and the window the user
+// works in keeps the focus.
+TEST_F(ResidentTest, MidnightBringsBackOnlyAFrameHiddenInTheTray) {
+  for (DWORD state : {0u, 1u}) {
+    SCOPED_TRACE(state);
+    seam.FixedNow = LocalTime(2027, 3, 1, 23, 59, 40);
+    Start(state);
+    HWND frame = Frame();
+    TickAt(seam.FixedNow);
+    Minimise(frame);
+    ASSERT_FALSE(Window()->GetCalendar()->IsWindowVisible()) << "hidden with its frame";
+    HWND other = OtherWindow();
+    ASSERT_EQ(::GetActiveWindow(), other);
+    TickAt(LocalTime(2027, 3, 2, 0, 0, 5));
+    EXPECT_EQ(SelectedDate.tm_mday, 2) << "today after midnight";
+    EXPECT_TRUE(::IsIconic(frame));
+    EXPECT_FALSE(Window()->GetCalendar()->IsWindowVisible()) << "the calendar stays with its frame";
+    EXPECT_EQ(::GetActiveWindow(), other);
+    EXPECT_EQ(::GetFocus(), other);
+    // Restored by the user, the frame shows its calendar again.
+    ::SendMessageA(frame, WM_SYSCOMMAND, SC_RESTORE, 0);
+    Pump();
+    EXPECT_TRUE(Window()->GetCalendar()->IsWindowVisible());
+    CloseOtherWindow();
+    Stop();
+  }
+  seam.FixedNow = LocalTime(2027, 3, 1, 23, 59, 40);
+  Start(1);
+  TickAt(seam.FixedNow);
+  ::SendMessageA(Frame(), WM_CLOSE, 0, 0);
+  ASSERT_EQ(TheSettings->ResidentState, 2);
+  ASSERT_FALSE(Window()->GetCalendar()->IsWindowVisible());
+  TickAt(LocalTime(2027, 3, 2, 0, 0, 5));
+  EXPECT_EQ(SelectedDate.tm_mday, 2);
+  EXPECT_TRUE(::IsWindowVisible(Frame()));
+  EXPECT_EQ(TheSettings->ResidentState, 1);
+  EXPECT_TRUE(Window()->GetCalendar()->IsWindowVisible());
 }
 
 TEST_F(ResidentTest, LogOffSavesTheDay) {
