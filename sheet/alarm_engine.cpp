@@ -1,6 +1,7 @@
 // The main window's timers: the clock in the status bar, the 90-minute
 // countdown, the day's roll-over, the item alarms with their pop-up and the
-// periodic alarms, and the sounds they make.
+// periodic alarms, and the sounds they make. No sound holds up the window: the
+// beeps come from a timer of their own and the files play inside MCI.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "sheet/alarm_window.h"
 #include "sheet/loaded_day.h"
 #include "sheet/yavmor_window.h"
+#include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
 #include "shell/shared_records.h"
@@ -33,6 +35,9 @@ LRESULT TYavmorWindow::EvTimer(WPARAM id, LPARAM) {
       break;
     case kTimerAlarm:
       AlarmTick();
+      break;
+    case kTimerBeep:
+      BeepTick();
       break;
     default:
       break;
@@ -116,10 +121,24 @@ void TYavmorWindow::SoundLevel(int soundLevel) {
 }
 
 void TYavmorWindow::BeepAlarm() {
-  for (int i = 0; i < 5; ++i) {
-    Seam().Sleep(1000);
-    Seam().MessageBeep(0xFFFFFFFF);
+  if (PendingBeeps == 0 && !SetTimer(kTimerBeep, 1000)) {
+    TraceLog->Write("TYavmorWindow::BeepAlarm:4:タイマ設定に失敗しました:1");
+    return;
   }
+  PendingBeeps += 5;
+}
+
+void TYavmorWindow::BeepTick() {
+  if (PendingBeeps > 0) {
+    Seam().MessageBeep(0xFFFFFFFF);
+    --PendingBeeps;
+  }
+  if (PendingBeeps == 0) KillTimer(kTimerBeep);
+}
+
+void TYavmorWindow::StopBeeps() {
+  PendingBeeps = 0;
+  KillTimer(kTimerBeep);
 }
 
 void TYavmorWindow::PlayAlarmSound(int kind) {

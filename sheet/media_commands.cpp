@@ -1,4 +1,4 @@
-// The CD player of the menu and the tool bar, and the stop of the alarm's file.
+// The CD player of the menu and the tool bar, and the stop of the alarm's sound.
 #include <cstdio>
 #include <cstring>
 
@@ -51,6 +51,8 @@ void TYavmorWindow::CmCdPlay() {
 }
 
 void TYavmorWindow::CmStopMedia() {
+  // The alarm's beeps stop with everything else.
+  StopBeeps();
   char* media = TheDayRecord->MediaFile;
   if (media[0]) {
     // Whatever the alarm opened, by whatever name, is stopped and closed.

@@ -155,13 +155,18 @@ class TYavmorWindow : public TWindow {
   // The customise sheet with its five pages.
   void CmCustomize();
 
-  // The timers: the clock (2), the alarms (3) and the selection's scrolling (1).
+  // The timers: the clock (2), the alarms (3), the selection's scrolling (1) and
+  // the beeps of an alarm (4).
   LRESULT EvTimer(WPARAM id, LPARAM);
   static constexpr UINT kTimerDragScroll = 1;
   static constexpr UINT kTimerClock = 2;
   static constexpr UINT kTimerAlarm = 3;
-  // Five beeps a second apart.
+  static constexpr UINT kTimerBeep = 4;
+  // Five beeps a second apart, one at each tick of the beep timer, so that the
+  // window paints and answers while they sound; beeps asked for meanwhile follow.
   void BeepAlarm();
+  // The beeps still to sound.
+  int BeepsLeft() const { return PendingBeeps; }
   // Plays the file of sound level 1-3, or 4 (periodic alarms and countdown).
   void PlayAlarmSound(int kind);
   AlarmWindow* GetAlarmPopup() const { return AlarmPopup; }
@@ -229,6 +234,10 @@ class TYavmorWindow : public TWindow {
   // A new date: today's day is loaded and the periodic alarms may ring again.
   void RollOverDay();
   void FireItemAlarm(int slot);
+  // One tick of the beep timer: the next beep; the timer stops after the last.
+  void BeepTick();
+  // The beeps still to sound are dropped (the stop of every sound).
+  void StopBeeps();
   // The sound chosen for a level: beeps, its file or nothing.
   void SoundLevel(int soundLevel);
   // "verb \"path\"" to MCI.
@@ -290,6 +299,7 @@ class TYavmorWindow : public TWindow {
   uint8_t AdvanceAlarmOn = 0;
   int32_t AdvanceMinutes = 0;
   AlarmWindow* AlarmPopup = nullptr;
+  int PendingBeeps = 0;
   int32_t LastTickDate = 0;  // yymmdd of the last alarm tick
   uint8_t CdTrack = 0;       // 0-based
   uint8_t CdState = 0;       // 0 stopped, 1 playing, 2 paused

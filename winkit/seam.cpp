@@ -39,8 +39,6 @@ MCIERROR TSeam::MciSendString(const char* command) { return ::mciSendStringA(com
 
 BOOL TSeam::MessageBeep(UINT type) { return ::MessageBeep(type); }
 
-DWORD TSeam::Sleep(DWORD ms) { return ::SleepEx(ms, TRUE); }
-
 namespace {
 TSeam systemSeam;
 TSeam* current = &systemSeam;

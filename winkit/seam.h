@@ -1,7 +1,6 @@
 // The one seam between the program and what a test must observe or must not
 // really do: message boxes, help, opening documents, starting programs, the font
-// dialog, sounds and waits, and the clock. Set once at start; the default calls
-// the system.
+// dialog, sounds and the clock. Set once at start; the default calls the system.
 #pragma once
 #include <windows.h>
 #include <commdlg.h>
@@ -30,8 +29,6 @@ class TSeam {
   virtual MCIERROR MciSendString(const char* command);
   // Plays the system's beep of the given type.
   virtual BOOL MessageBeep(UINT type);
-  // Waits, alertable, for ms milliseconds.
-  virtual DWORD Sleep(DWORD ms);
 };
 
 // The seam in force; the system's own until SetSeam replaces it.

@@ -48,6 +48,7 @@ class TWindow : public TEventHandler {
   BOOL PostMessage(UINT msg, WPARAM w = 0, LPARAM l = 0) { return Handle && ::PostMessageA(Handle, msg, w, l); }
   LRESULT SendMessage(UINT msg, WPARAM w = 0, LPARAM l = 0) { return Handle ? ::SendMessageA(Handle, msg, w, l) : 0; }
   bool SetTimer(UINT id, UINT ms) { return Handle && ::SetTimer(Handle, id, ms, nullptr) != 0; }
+  void KillTimer(UINT id) { if (Handle) ::KillTimer(Handle, id); }
 
   // The paint hook: draws the window into dc; rect is the area to draw.
   virtual void Paint(TDC& dc, bool erase, RECT& rect);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "alarm_days.h"
 #include "core/calendar_dates.h"
 #include "core/day_file_writer.h"
 #include "driver.h"
@@ -259,6 +260,46 @@ TEST_F(E2E, ItemEnteredInTheEntryDialogIsWrittenToTodaysFile) {
     auto bytes = ReadWholeFile(file);
     return std::string(bytes.begin(), bytes.end()).find("TITLE=外から入れた予定") != std::string::npos;
   }, 10000)) << "the item did not reach " << file;
+  EXPECT_EQ(CloseFrame(frame, program), 0);
+}
+
+// An alarm's beeps hold nothing up: the pop-up shows its title at once and the
+// frame answers while the five beeps sound, a second apart.
+TEST_F(E2E, TheProgramAnswersWhileAnAlarmBeeps) {
+  TScratchDir data("アラーム");
+  // Today's day with an alarm at this minute and the next, so that one of them is
+  // due when the alarm timer ticks.
+  std::time_t now = std::time(nullptr);
+  std::tm minute = *std::localtime(&now);
+  std::time_t later = now + 60;
+  std::tm next = *std::localtime(&later);
+  char stem[32];
+  std::snprintf(stem, sizeof stem, "YAV20%02d%02d%02d", minute.tm_year % 100, minute.tm_mon + 1, minute.tm_mday);
+  const std::string library = data.File("ＹＡＶのライブラリ");
+  ASSERT_TRUE(::CreateDirectoryA(library.c_str(), nullptr));
+  ASSERT_TRUE(WriteWholeFile(library + "\\" + stem + ".mrd",
+                             DayWith(stem, {{minute.tm_hour * 100 + minute.tm_min, 1, 1, "会議"},
+                                            {next.tm_hour * 100 + next.tm_min, 1, 1, "会議"}})));
+  TProgram program(Exe(), "", data.Path());
+  HWND frame = WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  // The main window is the frame's child with the scroll bar (the bars are
+  // windows of the same class).
+  HWND sheet = nullptr;
+  for (HWND c = ::FindWindowExA(frame, nullptr, "OWL_Window", nullptr); c; c = ::FindWindowExA(frame, c, "OWL_Window", nullptr))
+    if (::GetWindowLongA(c, GWL_STYLE) & WS_VSCROLL) sheet = c;
+  ASSERT_NE(sheet, nullptr);
+  // The alarm tick without its 30 seconds, at the minute the clock read at start.
+  ::PostMessageA(sheet, WM_TIMER, 3, 0);
+  HWND popup = WaitForBox(program.Pid(), "アラーム", 10000);
+  ASSERT_NE(popup, nullptr);
+  DWORD_PTR answer = 0;
+  EXPECT_NE(::SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &answer), 0) << "the frame answers";
+  char title[64] = "";
+  EXPECT_NE(::SendMessageTimeoutA(::GetDlgItem(popup, IDC_ALARMTEXT), WM_GETTEXT, sizeof title,
+                                  reinterpret_cast<LPARAM>(title), SMTO_NORMAL, 1000, &answer),
+            0);
+  EXPECT_STREQ(title, "会議");
   EXPECT_EQ(CloseFrame(frame, program), 0);
 }
 

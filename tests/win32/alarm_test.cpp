@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -35,14 +36,7 @@
 
 namespace {
 
-std::vector<std::string> Beeps() {
-  std::vector<std::string> five;
-  for (int i = 0; i < 5; ++i) {
-    five.push_back("sleep 1000");
-    five.push_back("beep");
-  }
-  return five;
-}
+std::vector<std::string> Beeps(int n = 5) { return std::vector<std::string>(static_cast<size_t>(n), "beep"); }
 
 class AlarmTest : public MainWindowFixture {
  protected:
@@ -56,7 +50,12 @@ class AlarmTest : public MainWindowFixture {
   }
   std::string DayPath(const char* stem) { return data.File("ＹＡＶのライブラリ") + "\\" + stem + ".mrd"; }
   void SetDword(const char* name, DWORD value) { ProductKey->WriteDword(name, value); }
-
+  int BeepsHeard() const { return static_cast<int>(std::count(seam.Sounds.begin(), seam.Sounds.end(), "beep")); }
+  // Ticks the beep timer until no beep is left (a real tick may have come first).
+  void RingOut() {
+    for (int ticks = 0; Window()->BeepsLeft() > 0 && ticks < 100; ++ticks)
+      Window()->SendMessage(WM_TIMER, TYavmorWindow::kTimerBeep, 0);
+  }
 };
 
 TEST_F(AlarmTest, ClockTextInTheStatusBar) {
@@ -91,12 +90,18 @@ TEST_F(AlarmTest, ItemAlarmShowsThePopupAndPlaysTheSoundOfItsLevel) {
   EXPECT_STREQ(TheDayRecord->MediaFile, "C:\\音 楽\\a b.mid");
 
   // The second item of the same minute rings at the next tick, with beeps (level
-  // 1 has no setting); the file of the first is stopped first.
+  // 1 has no setting): one at each tick of the beep timer, none inside the alarm
+  // tick, so the pop-up paints at once.
   seam.Sounds.clear();
   TickAt(LocalTime(2027, 3, 1, 9, 5, 35));
   ::GetDlgItemTextA(popup->GetHandle(), IDC_ALARMTEXT, text, sizeof text);
   EXPECT_STREQ(text, "電話");
+  EXPECT_LT(BeepsHeard(), 5) << "the beeps follow the tick";
+  EXPECT_EQ(BeepsHeard() + Window()->BeepsLeft(), 5);
+  RingOut();
   EXPECT_EQ(seam.Sounds, Beeps());
+  Window()->SendMessage(WM_TIMER, TYavmorWindow::kTimerBeep, 0);
+  EXPECT_EQ(seam.Sounds, Beeps()) << "the timer is done after the fifth";
 
   // OK stops the sound and closes the pop-up; the object stays for the next one.
   seam.Sounds.clear();
@@ -107,6 +112,35 @@ TEST_F(AlarmTest, ItemAlarmShowsThePopupAndPlaysTheSoundOfItsLevel) {
   EXPECT_EQ(Window()->GetAlarmPopup(), popup);
   EXPECT_EQ(seam.Sounds, (std::vector<std::string>{"stop \"C:\\音 楽\\a b.mid\"", "close \"C:\\音 楽\\a b.mid\""}));
   EXPECT_STREQ(TheDayRecord->MediaFile, "");
+}
+
+// An item alarm and a periodic alarm of the same minute: ten beeps, a second
+// apart, after the pop-up has painted; its OK stops the rest.
+TEST_F(AlarmTest, BeepsFollowThePopupAndItsOkStopsThem) {
+  ASSERT_TRUE(WriteWholeFile(DayPath("YAV20270301"), DayWith("YAV20270301", {{905, 1, 1, "会議"}})));
+  Start();
+  FixedAlarmEntry& e = TheFixedAlarmTable.Entries[0];
+  e.SetOn(true);
+  e.SetHour(9);
+  e.SetMinute(5);
+  TickAt(LocalTime(2027, 3, 1, 9, 5, 5));
+  AlarmWindow* popup = Window()->GetAlarmPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->IsWindowVisible());
+  RECT pending;
+  EXPECT_FALSE(::GetUpdateRect(popup->GetHandle(), &pending, FALSE)) << "painted";
+  EXPECT_LT(BeepsHeard(), 10);
+  EXPECT_EQ(BeepsHeard() + Window()->BeepsLeft(), 10) << "the periodic alarm's after the item's";
+  const int heard = BeepsHeard();
+  Window()->SendMessage(WM_TIMER, TYavmorWindow::kTimerBeep, 0);
+  EXPECT_EQ(BeepsHeard(), heard + 1);
+
+  Click(popup->GetHandle(), IDOK);
+  Pump();
+  EXPECT_FALSE(popup->IsWindow());
+  EXPECT_EQ(Window()->BeepsLeft(), 0);
+  Window()->SendMessage(WM_TIMER, TYavmorWindow::kTimerBeep, 0);
+  EXPECT_EQ(BeepsHeard(), heard + 1) << "stopped";
 }
 
 TEST_F(AlarmTest, AnAlarmBringsTheProgramBackFromTheTray) {
@@ -245,6 +279,7 @@ TEST_F(AlarmTest, CountdownRunsOnTheGaugeAndEndsWithItsSound) {
   EXPECT_EQ(NinetyTimerActive, 1) << "ends after its end";
   TickAt(start + 45 * 60 + 5);
   EXPECT_EQ(NinetyTimerActive, 0);
+  RingOut();
   EXPECT_EQ(seam.Sounds, Beeps());
   EXPECT_EQ(TimerGauge->GetValue(), 45);
   EXPECT_TRUE(bar->GadgetWithId(IDB_NINETYSTART)->GetEnabled());

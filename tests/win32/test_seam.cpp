@@ -27,11 +27,6 @@ BOOL TTestSeam::MessageBeep(UINT) {
   return TRUE;
 }
 
-DWORD TTestSeam::Sleep(DWORD ms) {
-  Sounds.push_back("sleep " + std::to_string(ms));
-  return 0;
-}
-
 DWORD TTestSeam::StartProgram(const char* application, const char* commandLine, int show) {
   Starts.push_back({application ? application : "", commandLine ? commandLine : "", show});
   return RunPrograms ? TSeam::StartProgram(application, commandLine, show) : 0;

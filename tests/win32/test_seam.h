@@ -25,11 +25,9 @@ class TTestSeam : public TSeam {
   // Answers the font dialog with FontAnswer, or cancels when there is none.
   BOOL ChooseFont(CHOOSEFONTA* choose) override;
   time_t Now() override { return FixedNow ? FixedNow : TSeam::Now(); }
-  // Sounds and waits are recorded in order ("beep", "sleep 1000", the MCI
-  // strings) and never happen.
+  // Sounds are recorded in order ("beep", the MCI strings) and never happen.
   MCIERROR MciSendString(const char* command) override;
   BOOL MessageBeep(UINT type) override;
-  DWORD Sleep(DWORD ms) override;
 
   std::vector<Box> Boxes;
   struct Help {
