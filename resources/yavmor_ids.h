@@ -192,9 +192,11 @@
 #define IDC_FUNCDEF_LIST      6167
 #define IDC_FUNCDEF_CLEAR     6168
 #define IDC_FUNCDEF_SET       6169
+#define IDC_FUNCDEF_CAPTION   6170  // "候補", or that the candidate file is missing
 #define IDC_BTNDEF_SLOTS      5231
 #define IDC_BTNDEF_INSERT     5232
 #define IDC_BTNDEF_DELETE     5233
 #define IDC_BTNDEF_UP         5234
 #define IDC_BTNDEF_DOWN       5235
 #define IDC_BTNDEF_CANDIDATES 5236
+#define IDC_BTNDEF_CAPTION    5237  // "候補", or that the candidate file is missing

@@ -30,7 +30,10 @@ void BtnDefYav::SetupWindow() {
   TListView candidates(this, IDC_BTNDEF_CANDIDATES);
   candidates.DeleteAllItems();
   char path[kPathSize];
-  if (!ReadButtonCandidateFile(Candidates, path)) TraceLog->Printf("BtnDefYav::SetupWindow:ファイルオープン失敗=%s\n", path);
+  if (!ReadButtonCandidateFile(Candidates, path)) {
+    TraceLog->Printf("BtnDefYav::SetupWindow:ファイルオープン失敗=%s\n", path);
+    ShowCandidatesMissing(Handle, IDC_BTNDEF_CAPTION);
+  }
   Offered.clear();
   for (const ButtonCandidate& c : Candidates)
     if (ToolbarTakes(c)) Offered.push_back(c);

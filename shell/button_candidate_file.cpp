@@ -5,10 +5,23 @@
 #include "winkit/image_list.h"
 #include "winkit/list_view.h"
 
+namespace {
+
+constexpr const char* kFileName = "btndfYav";
+
+HANDLE OpenForReading(const char* path) {
+  return ::CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+}  // namespace
+
 bool ReadButtonCandidateFile(std::vector<ButtonCandidate>& candidates, char (&path)[kPathSize]) {
   candidates.clear();
-  if (!DataFilePath("btndfYav", path)) return false;
-  HANDLE file = ::CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  // A first start leaves the data directory without the file: the shipped one
+  // then serves.
+  HANDLE file = DataFilePath(kFileName, path) ? OpenForReading(path) : INVALID_HANDLE_VALUE;
+  char shipped[kPathSize];
+  if (file == INVALID_HANDLE_VALUE && ProgramFilePath(kFileName, shipped)) file = OpenForReading(shipped);
   if (file == INVALID_HANDLE_VALUE) return false;
   std::vector<unsigned char> bytes(kCandidateRecordSize * kMaxCandidates);
   DWORD total = 0;
@@ -19,6 +32,10 @@ bool ReadButtonCandidateFile(std::vector<ButtonCandidate>& candidates, char (&pa
   ::CloseHandle(file);
   candidates = ReadButtonCandidates(bytes.data(), total);
   return true;
+}
+
+void ShowCandidatesMissing(HWND page, int captionId) {
+  ::SetDlgItemTextA(page, captionId, "btndfYavがありません");
 }
 
 void ShowCandidates(const TListView& list, TImageList& images, const std::vector<ButtonCandidate>& candidates) {

@@ -1,6 +1,8 @@
-// The program's side of the button candidate file <DIR>\btndfYav: reading it
-// and showing its candidates with their bitmaps in a list view.
+// The program's side of the button candidate file btndfYav: reading it and
+// showing its candidates with their bitmaps in a list view.
 #pragma once
+#include <windows.h>
+
 #include <vector>
 
 #include "core/button_candidates.h"
@@ -9,9 +11,12 @@
 class TImageList;
 class TListView;
 
-// The candidates of the file (at most 100). False when it does not open; path
-// then holds the file's path for the log.
+// The candidates (at most 100) of <DIR>\btndfYav, or else of the file that ships
+// beside the program. False when neither opens; path then holds the data
+// directory's path for the log.
 bool ReadButtonCandidateFile(std::vector<ButtonCandidate>& candidates, char (&path)[kPathSize]);
+// Tells in the caption control of a page's candidate list that there is no file.
+void ShowCandidatesMissing(HWND page, int captionId);
 
 // An image list as the candidates' pages keep them: 20 x 20 in 16 colours.
 constexpr int kButtonImageSize = 20;

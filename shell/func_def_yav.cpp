@@ -35,10 +35,12 @@ void FuncDefYav::SetupWindow() {
   TListView list(this, IDC_FUNCDEF_LIST);
   list.DeleteAllItems();
   char path[kPathSize];
-  if (ReadButtonCandidateFile(Candidates, path))
+  if (ReadButtonCandidateFile(Candidates, path)) {
     ShowCandidates(list, Images, Candidates);
-  else
+  } else {
     TraceLog->Printf("FuncDefYav::SetupWindow:ファイルオープン失敗=%s\n", path);
+    ShowCandidatesMissing(Handle, IDC_FUNCDEF_CAPTION);
+  }
   Chosen = -1;
   for (int n = 0; n < kFunctionKeys; ++n) {
     char name[16];

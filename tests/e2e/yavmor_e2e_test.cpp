@@ -112,6 +112,31 @@ TEST_F(E2E, SecondStartBringsTheFirstForwardAndEnds) {
   EXPECT_EQ(CloseFrame(frame, first), 0);
 }
 
+// A first start in an empty directory offers the candidates of the file that
+// ships beside the program on the customise sheet's function-key and tool-bar pages.
+TEST_F(E2E, FirstStartOffersTheShippedButtonCandidates) {
+  TScratchDir data("候補");
+  TProgram program(Exe(), "", data.Path());
+  HWND frame = WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_FALSE(FileExists(data.File("btndfYav")));
+  ::PostMessageA(frame, WM_COMMAND, CM_CUSTOMIZE, 0);
+  HWND sheet = WaitForBox(program.Pid(), "カスタマイズ", 10000);
+  ASSERT_NE(sheet, nullptr);
+  auto candidates = [&](int page, int list) {
+    ::SendMessageA(sheet, PSM_SETCURSEL, static_cast<WPARAM>(page), 0);
+    HWND shown = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    return ::SendMessageA(::GetDlgItem(shown, list), LVM_GETITEMCOUNT, 0, 0);
+  };
+  EXPECT_EQ(candidates(2, IDC_FUNCDEF_LIST), 26) << "function keys";
+  EXPECT_EQ(candidates(1, IDC_BTNDEF_CANDIDATES), 26) << "tool bar";
+  ::PostMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(sheet); }, 10000));
+  EXPECT_EQ(CloseFrame(frame, program), 0);
+  auto bytes = ReadWholeFile(data.File("YAVMORLOG"));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()).find("btndfYav"), std::string::npos);
+}
+
 // A second start while the first is minimised brings it back on the day it showed.
 TEST_F(E2E, SecondStartRestoresAMinimisedFirstOnItsDay) {
   TScratchDir data("最小化");

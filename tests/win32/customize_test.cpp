@@ -364,6 +364,7 @@ TEST_F(CustomizeTest, FunctionKeyPage) {
     ASSERT_EQ(items.size(), 26u);
     EXPECT_EQ(items[5], "今日へ移動");
     EXPECT_EQ(SmallImages(page, IDC_FUNCDEF_LIST), 26);
+    EXPECT_EQ(ItemText(page, IDC_FUNCDEF_CAPTION), "候補");
     EXPECT_TRUE(IsChecked(page, IDC_FUNCDEF_F1));
     EXPECT_EQ(ItemText(page, IDC_FUNCDEF_LABEL1 + 2), "前日");
     // Nothing chosen yet: Set does nothing.
@@ -411,9 +412,11 @@ TEST_F(CustomizeTest, WithoutTheCandidateFile) {
   Start();
   ProductKey->WriteString("F4_N3", "前日");
   TheSettings->FunctionKeys[2] = CM_PREVDAY;
+  // Neither the data directory nor the program's own directory has the file.
   Customize([&](HWND sheet) {
     HWND keys = Page(sheet, kFunctionPage);
     EXPECT_TRUE(Items(keys, IDC_FUNCDEF_LIST).empty());
+    EXPECT_EQ(ItemText(keys, IDC_FUNCDEF_CAPTION), "btndfYavがありません") << "the page says why";
     EXPECT_EQ(ItemText(keys, IDC_FUNCDEF_LABEL1 + 2), "前日");
     Check(keys, IDC_FUNCDEF_F1 + 2);
     Check(keys, IDC_FUNCDEF_CLEAR);
@@ -423,6 +426,7 @@ TEST_F(CustomizeTest, WithoutTheCandidateFile) {
     EXPECT_EQ(slots.size(), 26u);
     EXPECT_EQ(slots[0], "") << "no names without the file";
     EXPECT_TRUE(Items(tools, IDC_BTNDEF_CANDIDATES).empty());
+    EXPECT_EQ(ItemText(tools, IDC_BTNDEF_CAPTION), "btndfYavがありません");
     SelectItem(tools, IDC_BTNDEF_SLOTS, 0);
     Check(tools, IDC_BTNDEF_DELETE);
     EXPECT_EQ(Items(tools, IDC_BTNDEF_SLOTS).size(), 25u);
