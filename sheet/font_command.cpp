@@ -15,7 +15,8 @@ void TYavmorWindow::F_Menu_Font_Action() {
   LOGFONTA lf;
   LogFontRecord fallback = DefaultLogFont(TheSettings->ProportionalFont != 0);
   std::memcpy(&lf, &fallback, sizeof lf);
-  if (ReadLogFontFile(lf) == FontFile::Unreadable)
+  FontFile file = ReadLogFontFile(lf);
+  if (file == FontFile::Unreadable || file == FontFile::Short)
     TraceLog->Write("TYavmorWindow::F_Menu_Font_Action:ファイル読み込み失敗\n");
 
   CHOOSEFONTA choose{};

@@ -14,10 +14,16 @@ static_assert(sizeof(LOGFONTA) == sizeof(LogFontRecord), "logftyav is the platfo
 FontFile ReadLogFontFile(LOGFONTA& lf) {
   char path[kPathSize];
   if (!DataFilePath("logftyav", path)) return FontFile::Missing;
-  std::vector<unsigned char> data;
-  if (!ReadRecordFile(path, data)) return FontFile::Missing;
+  HANDLE file = ::CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return FontFile::Missing;
+  // One record is read: a failed read and a short file are told apart.
+  unsigned char bytes[sizeof(LogFontRecord)];
+  DWORD got = 0;
+  BOOL read = ::ReadFile(file, bytes, sizeof bytes, &got, nullptr);
+  ::CloseHandle(file);
+  if (!read) return FontFile::Unreadable;
   LogFontRecord record;
-  if (!LogFontFromBytes(data.data(), data.size(), record)) return FontFile::Unreadable;
+  if (!LogFontFromBytes(bytes, got, record)) return FontFile::Short;
   std::memcpy(&lf, &record, sizeof lf);
   return FontFile::Read;
 }

@@ -3,10 +3,11 @@
 #pragma once
 #include <windows.h>
 
-enum class FontFile { Missing, Unreadable, Read };
+enum class FontFile { Missing, Unreadable, Short, Read };
 
 // Reads <DIR>\logftyav into lf: Read only when the whole record was there (its
-// face name terminated); lf is untouched otherwise.
+// face name terminated); lf is untouched otherwise. Unreadable when the read
+// itself failed, Short when the file holds less than a record.
 FontFile ReadLogFontFile(LOGFONTA& lf);
 // Writes lf as <DIR>\logftyav; false when the file was not written whole.
 bool WriteLogFontFile(const LOGFONTA& lf);

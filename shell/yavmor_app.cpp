@@ -83,6 +83,7 @@ void TYavmorApp::LoadScreenFont() {
     case FontFile::Unreadable:
       TraceLog->Write("yavApp97::yavApp97:論理フォントファイル読み込み失敗\n");
       break;
+    case FontFile::Short:  // less than a record is no font, and no failure of the read
     case FontFile::Missing:
       break;
   }

@@ -367,6 +367,7 @@ TEST_F(FontCommandTest, ShortFontFileIsNotAFont) {
   EXPECT_EQ(seam.FontDialogs[0].Start.lfHeight, 10);
   Stop();
   EXPECT_TRUE(Contains(Log(), "TYavmorWindow::F_Menu_Font_Action:ファイル読み込み失敗\r\n"));
+  EXPECT_FALSE(Contains(Log(), "論理フォントファイル読み込み失敗")) << "a short file at start is no failed read";
 }
 
 }  // namespace
