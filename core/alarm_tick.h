@@ -39,8 +39,9 @@ struct AlarmTickResult {
 // advanceMinutes before it; the tick after an advance warning clears the item's
 // fired flag so that it fires again at its own time. At most one item and one
 // periodic alarm fire per tick; a tick that clears a flag still looks at the
-// other items and at the periodic alarms. An advance that reaches past midnight
-// points at tomorrow and matches no item of today.
+// other items and at the periodic alarms, so that no alarm of that minute is
+// lost. Times are counted in minutes: an advance that reaches past midnight
+// points at tomorrow and rings no item of today that is long past.
 AlarmTickResult RunAlarmTick(AlarmTable& items, FixedAlarmTable& periodic, const AlarmTickTime& at,
                              bool advanceOn, int32_t advanceMinutes);
 

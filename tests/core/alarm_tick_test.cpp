@@ -93,6 +93,18 @@ TEST(AlarmTick, AnAdvancePastMidnightDoesNotRefireAMorningItem) {
   EXPECT_EQ(items.Fired[0], 1);
 }
 
+TEST(AlarmTick, AWarningInTheLastTickOfItsMinuteIsClearedAcrossTheHour) {
+  // The warning for 13:59 (advance 1) rings at the only tick of 13:58. The next
+  // tick has the advance time 14:00; a minute before it is 13:59 (not the number
+  // 1399), so the flag is cleared and the item rings at its own time after.
+  AlarmTable items = Items({1359});
+  FixedAlarmTable periodic{};
+  EXPECT_EQ(RunAlarmTick(items, periodic, {13, 58, 1}, true, 1).Item, 0);
+  EXPECT_EQ(RunAlarmTick(items, periodic, {13, 59, 1}, true, 1).Item, -1);
+  EXPECT_EQ(items.Fired[0], 0);
+  EXPECT_EQ(RunAlarmTick(items, periodic, {13, 59, 1}, true, 1).Item, 0);
+}
+
 TEST(AlarmTick, AClearedFlagDoesNotHideAPeriodicAlarm) {
   AlarmTable items = Items({1405});
   FixedAlarmTable periodic{};
