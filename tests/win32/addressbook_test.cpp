@@ -313,6 +313,20 @@ TEST_F(AddressBookTest, ExportOfAnEmptyDirectoryLeavesAnEmptyFile) {
   EXPECT_TRUE(ReadWholeFile(data.File("YVJINMEI.CSV")).empty());
 }
 
+TEST_F(AddressBookTest, AnExportThatCannotBeWrittenIsReported) {
+  Person("山田", "やまだ", "03-1");
+  ::CreateDirectoryA(data.File("YVJINMEI.CSV").c_str(), nullptr);  // a folder where the file would go
+  driver.Then([](HWND d) {
+    Press(d, IDC_LIST_EXPORT);
+    Click(d, IDCANCEL);
+  });
+  JinmeiList list(nullptr);
+  list.Execute();
+  ASSERT_EQ(seam.Boxes.size(), 1u);
+  EXPECT_EQ(seam.Boxes[0].Text, "YVJINMEI.CSVを書き込めませんでした");
+  EXPECT_EQ(seam.Boxes[0].Caption, "警告");
+}
+
 TEST_F(AddressBookTest, HelpOfTheRecordAndTheListOpensTheAddressBookKeyword) {
   driver.Then([](HWND d) {
     Press(d, IDC_PERSON_HELP);

@@ -13,6 +13,7 @@
 #include "core/library_list.h"
 #include "dialog_driver.h"
 #include "dialogs/date_html.h"
+#include "dialogs/html_save.h"
 #include "dialogs/shared_dates.h"
 #include "dialogs/week_html.h"
 #include "sheet/loaded_day.h"
@@ -82,6 +83,18 @@ TEST_F(HtmlExportTest, DayExportWritesThePageAndKeepsTheDirectory) {
   EXPECT_EQ(Written(path), DayHtml(*TheDayRecord, DaySchedules, DayTodos, 1, 3, 5));
   EXPECT_EQ(RegString("B4_DIR"), out.Path() + "\\");
   EXPECT_TRUE(seam.Boxes.empty());
+}
+
+TEST_F(HtmlExportTest, APageThatCannotBeWrittenIsReportedAndLogged) {
+  const std::string path = out.File("day.htm");
+  ::CreateDirectoryA(path.c_str(), nullptr);  // a folder where the file would go
+  EXPECT_FALSE(WriteHtmlFile(nullptr, "DateHtml::HtmlMake", path, "<html></html>"));
+  ASSERT_EQ(seam.Boxes.size(), 1u);
+  EXPECT_EQ(seam.Boxes[0].Text, "HTMLファイルを書き込めませんでした。");
+  EXPECT_EQ(seam.Boxes[0].Caption, "警告");
+  delete TraceLog;
+  TraceLog = nullptr;
+  EXPECT_EQ(Written(data.File("YAVMORLOG")), "DateHtml::HtmlMake:ファイル作成失敗=" + path + "\r\n");
 }
 
 TEST_F(HtmlExportTest, CancelWritesNothingAndKeepsTheValue) {
