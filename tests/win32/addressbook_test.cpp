@@ -25,6 +25,10 @@ namespace {
 
 const StampTime kOld = {99, 12, 31, 23, 59, 58};
 
+void Press(HWND dialog, int id) {
+  ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
+}
+
 class AddressBookTest : public AddressDirTest {
  protected:
   // A person file as the dialog would write it, stamped long ago.
@@ -41,6 +45,15 @@ class AddressBookTest : public AddressDirTest {
     Personal dialog(nullptr);
     return dialog.Execute();
   }
+  // Opens the list, presses its export button and closes it.
+  void ExportFromTheList() {
+    driver.Then([](HWND d) {
+      Press(d, IDC_LIST_EXPORT);
+      Click(d, IDCANCEL);
+    });
+    JinmeiList list(nullptr);
+    list.Execute();
+  }
 };
 
 int Edit(int line) { return IDC_PERSON_FIRST + line - 1; }
@@ -56,10 +69,6 @@ std::vector<std::string> ListNames(HWND dialog) {
     names.push_back(text);
   }
   return names;
-}
-
-void Press(HWND dialog, int id) {
-  ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
 }
 
 }  // namespace
@@ -291,24 +300,14 @@ TEST_F(AddressBookTest, EmptyNameCallUpWarnsAndDeleteRemovesTheFile) {
 TEST_F(AddressBookTest, ExportWritesEveryPersonFileAsOneCsvLine) {
   Person("山田", "やまだ", "03-1");
   WriteWholeFile(PersonPath("空"), {});
-  driver.Then([](HWND d) {
-    Press(d, IDC_LIST_EXPORT);
-    Click(d, IDCANCEL);
-  });
-  JinmeiList list(nullptr);
-  list.Execute();
+  ExportFromTheList();
   std::vector<unsigned char> csv = ReadWholeFile(data.File("YVJINMEI.CSV"));
   EXPECT_EQ(std::string(csv.begin(), csv.end()), "\"山田\",\"やまだ\",,,,\"03-1\",,,,,,\r\n");
 }
 
 TEST_F(AddressBookTest, ExportOfAnEmptyDirectoryLeavesAnEmptyFile) {
   WriteWholeFile(data.File("YVJINMEI.CSV"), {'o', 'l', 'd'});
-  driver.Then([](HWND d) {
-    Press(d, IDC_LIST_EXPORT);
-    Click(d, IDCANCEL);
-  });
-  JinmeiList list(nullptr);
-  list.Execute();
+  ExportFromTheList();
   EXPECT_TRUE(FileExists(data.File("YVJINMEI.CSV")));
   EXPECT_TRUE(ReadWholeFile(data.File("YVJINMEI.CSV")).empty());
 }
@@ -316,12 +315,7 @@ TEST_F(AddressBookTest, ExportOfAnEmptyDirectoryLeavesAnEmptyFile) {
 TEST_F(AddressBookTest, AnExportThatCannotBeWrittenIsReported) {
   Person("山田", "やまだ", "03-1");
   ::CreateDirectoryA(data.File("YVJINMEI.CSV").c_str(), nullptr);  // a folder where the file would go
-  driver.Then([](HWND d) {
-    Press(d, IDC_LIST_EXPORT);
-    Click(d, IDCANCEL);
-  });
-  JinmeiList list(nullptr);
-  list.Execute();
+  ExportFromTheList();
   ASSERT_EQ(seam.Boxes.size(), 1u);
   EXPECT_EQ(seam.Boxes[0].Text, "YVJINMEI.CSVを書き込めませんでした");
   EXPECT_EQ(seam.Boxes[0].Caption, "警告");

@@ -191,18 +191,18 @@ TEST_F(AlarmTest, APeriodicAlarmThatWentOffStaysSilentAfterARestartUntilMidnight
   TickAt(LocalTime(2027, 3, 1, 7, 30, 5));
   ASSERT_EQ(seam.Sounds, chime);
   WhileModal([&] { Command(CM_PERIODICALARMS); }, [](HWND d) { Click(d, IDOK); });
-  Stop();
+  auto restartAt = [&](time_t when) {
+    Stop();
+    seam.FixedNow = when;
+    Start();
+    seam.Sounds.clear();
+  };
 
-  seam.FixedNow = LocalTime(2027, 3, 1, 7, 30, 20);
-  Start();
-  seam.Sounds.clear();
+  restartAt(LocalTime(2027, 3, 1, 7, 30, 20));
   TickAt(LocalTime(2027, 3, 1, 7, 30, 35));
   EXPECT_TRUE(seam.Sounds.empty()) << "the same minute after a restart";
-  Stop();
 
-  seam.FixedNow = LocalTime(2027, 3, 2, 7, 0, 0);
-  Start();
-  seam.Sounds.clear();
+  restartAt(LocalTime(2027, 3, 2, 7, 0, 0));
   TickAt(LocalTime(2027, 3, 2, 7, 30, 5));
   EXPECT_TRUE(seam.Sounds.empty()) << "a later day, before any midnight";
   TickAt(LocalTime(2027, 3, 3, 0, 0, 5));
