@@ -1,9 +1,9 @@
 #include "core/day_file_reader.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "core/day_line.h"
+#include "core/day_records.h"
 #include "core/sjis.h"
 
 namespace {
@@ -30,19 +30,28 @@ class PartReader {
  public:
   PartReader(Item (&items)[kDayItemCount], uint8_t& count) : items_(items), count_(count) {}
 
-  // One record's text; a continuation goes on with the body piece before it.
-  void Take(const char* text, size_t len, bool continuation) {
-    DayLine line = continuation ? DayLine{DayLineKind::Other, text, len} : ParseDayLine(text, len);
-    if (TakeField(line)) return;
+  void Take(const DayFileLine& record) {
+    if (!record.Terminated) lost_ = true;
+    if (TakeField(record.Line)) return;
     if (state_ >= 3 && state_ <= 8) {
-      AppendBody(text, len);
+      AppendBody(record.Text, record.Length);
       state_ = 8;
+    } else if (record.Length != 0) {
+      lost_ = true;  // text outside any item has no place in the day
     }
   }
+
+  // Whether every record taken found its place: an item begun and never ended
+  // at the end of the file is lost with it.
+  bool Whole() const { return !lost_ && state_ == 0; }
 
  private:
   // Items past the 16th are built here and dropped.
   Item& Current() { return count_ < kDayItemCount ? items_[count_] : dropped_; }
+
+  void Copy(char* field, size_t cap, const DayLine& line) {
+    if (CopyToField(field, cap, line.Value, line.ValueLength) < line.ValueLength) lost_ = true;
+  }
 
   bool TakeField(const DayLine& line) {
     Item& item = Current();
@@ -54,12 +63,12 @@ class PartReader {
         return true;
       case DayLineKind::Title:
         if (state_ != 2) return false;
-        CopyToField(item.Title, sizeof item.Title, line.Value, line.ValueLength);
+        Copy(item.Title, sizeof item.Title, line);
         state_ = 3;
         return true;
       case DayLineKind::Key:
         if (state_ < 3 || state_ > 6) return false;
-        CopyToField(item.Keys[state_ - 3], sizeof item.Keys[0], line.Value, line.ValueLength);
+        Copy(item.Keys[state_ - 3], sizeof item.Keys[0], line);
         ++state_;
         return true;
       case DayLineKind::Decided:
@@ -80,20 +89,25 @@ class PartReader {
   // Pieces are appended whole or, at the limit, cut on a character; after a cut
   // nothing more is taken, so the body never misses text in its middle.
   void AppendBody(const char* text, size_t len) {
-    if (bodyFull_) return;
+    if (bodyFull_) {
+      if (len) lost_ = true;
+      return;
+    }
     char* body = Current().Body;
     size_t n = SjisCutLength(text, len, kItemBodySize - 1 - bodyLength_);
-    if (n < len) bodyFull_ = true;
+    if (n < len) bodyFull_ = lost_ = true;
     std::memcpy(body + bodyLength_, text, n);
     bodyLength_ += n;
     body[bodyLength_] = 0;
   }
 
   void Complete() {
-    if (count_ < kDayItemCount)
+    if (count_ < kDayItemCount) {
       ++count_;
-    else
+    } else {
       std::memset(&dropped_, 0, sizeof dropped_);
+      lost_ = true;
+    }
     state_ = 0;
     bodyLength_ = 0;
     bodyFull_ = false;
@@ -105,6 +119,7 @@ class PartReader {
   int state_ = 0;
   size_t bodyLength_ = 0;
   bool bodyFull_ = false;
+  bool lost_ = false;
 };
 
 void ClearItems(DayRecord& day, ScheduleItem (&schedules)[kDayItemCount],
@@ -123,29 +138,24 @@ void ClearLoadedDay(MrdHeader& header, DayRecord& day, ScheduleItem (&schedules)
   ClearItems(day, schedules, todos);
 }
 
-void ReadDayFile(const void* data, size_t size, MrdHeader& header, DayRecord& day,
+bool ReadDayFile(const void* data, size_t size, MrdHeader& header, DayRecord& day,
                  ScheduleItem (&schedules)[kDayItemCount], TodoItem (&todos)[kDayItemCount]) {
   ClearItems(day, schedules, todos);
-  if (size < sizeof header) return;
-  const unsigned char* bytes = static_cast<const unsigned char*>(data);
-  std::memcpy(&header, bytes, sizeof header);
+  if (size < sizeof header) return size == 0;
+  std::memcpy(&header, data, sizeof header);
 
   PartReader<ScheduleItem> scheduleReader(schedules, day.ScheduleCount);
   PartReader<TodoItem> todoReader(todos, day.TodoCount);
   bool inTodos = false;
-  bool continuation = false;  // the record before ended with line end 0
-  for (size_t at = sizeof header; at < size; at += kMrdRecordSize) {
-    // A short last record reads as if padded with zeros.
-    MrdLine record{};
-    std::memcpy(&record, bytes + at, std::min(kMrdRecordSize, size - at));
-    size_t len = BoundedLength(record.Text, sizeof record.Text);
-    if (inTodos) {
-      todoReader.Take(record.Text, len, continuation);
-    } else if (!continuation && ParseDayLine(record.Text, len).Kind == DayLineKind::Separator) {
+  DayRecordWalker walker(data, size);
+  DayFileLine record;
+  while (walker.Next(record)) {
+    if (inTodos)
+      todoReader.Take(record);
+    else if (record.Line.Kind == DayLineKind::Separator)
       inTodos = true;
-    } else {
-      scheduleReader.Take(record.Text, len, continuation);
-    }
-    continuation = record.LineEnd == 0;
+    else
+      scheduleReader.Take(record);
   }
+  return !walker.EndedInsideARecord() && scheduleReader.Whole() && todoReader.Whole();
 }

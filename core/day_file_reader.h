@@ -15,5 +15,9 @@ void ClearLoadedDay(MrdHeader& header, DayRecord& day, ScheduleItem (&schedules)
 // rest read and dropped). The header is replaced by the file's only when the file
 // holds a whole header; a shorter file, an empty one included, leaves the header
 // as it was and gives an empty day.
-void ReadDayFile(const void* data, size_t size, MrdHeader& header, DayRecord& day,
+// True when the day holds everything the file does, so that writing it back loses
+// nothing; false when anything was dropped or cut: a short header or record, a
+// text without its NUL, a field cut to its size, an item past the 16th or left
+// unfinished at the end, or text outside any item.
+bool ReadDayFile(const void* data, size_t size, MrdHeader& header, DayRecord& day,
                  ScheduleItem (&schedules)[kDayItemCount], TodoItem (&todos)[kDayItemCount]);

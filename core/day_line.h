@@ -20,14 +20,22 @@ struct DayLine {
   DayLineKind Kind;
   const char* Value;  // after the prefix; the whole text for Other
   size_t ValueLength;
+  int32_t Number;     // the value of a number field (Decided, Level, Alarm)
 };
 
-// Recognises text[0..len): a time, title or key line and the separator by their
-// start ("＠", "TITLE=", "☆"), the value being the rest; a number field only
-// whole, "FLG=", "LVL=" or "ALM=" followed by an optional sign and digits and
-// nothing else. Any other text, including other text with those letters, is Other.
+// Recognises text[0..len): a time, title or key line by its start ("＠", "TITLE=",
+// "☆"), the value being the rest; the separator only as its whole text; a number
+// field when it begins "FLG=", "LVL=" or "ALM=" and the rest is a number as it may
+// be typed by hand (FieldNumber). Any other text, including other text with those
+// letters, is Other.
 DayLine ParseDayLine(const char* text, size_t len);
 
-// The value read as C's atoi does: leading blanks, a sign, digits; 0 without
-// digits. Out-of-range values stop at the int32 limits.
+// A number field's value text[0..len) as typed by hand: blanks (half- or
+// full-width), an optional sign, ASCII or full-width digits, blanks; no digit
+// gives 0, values out of range stop at the int32 limits. False when the text is
+// anything else.
+bool FieldNumber(const char* text, size_t len, int32_t& value);
+
+// The value of a number field; of a time line read as C's atoi does (leading
+// blanks, a sign, digits; 0 without digits, stopping at the int32 limits).
 int32_t DayLineNumber(const DayLine& line);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/day_line.h"
+#include "core/day_records.h"
 #include "core/line_buffer.h"
 #include "core/line_colour.h"
 #include "core/mrd_document.h"
@@ -53,21 +54,17 @@ void OverviewRenderer::AddDay(const OverviewDay& day, const unsigned char* data,
   SecondTime = false;
   Times[0] = Times[1] = 0;
   Flag = 0;
-  if (!data) return;
-  // The first record is the document header; a short last record reads as if
-  // the rest of it were zero.
-  for (size_t at = kMrdRecordSize; at < size; at += kMrdRecordSize) {
-    size_t room = size - at < kMrdTextSize ? size - at : kMrdTextSize;
-    const char* text = reinterpret_cast<const char*>(data + at);
-    DayLine line = ParseDayLine(text, BoundedLength(text, room));
-    if (line.Kind == DayLineKind::Separator && !InTodoPart) {
+  DayRecordWalker walker(data, size);
+  DayFileLine record;
+  while (walker.Next(record)) {
+    if (record.Line.Kind == DayLineKind::Separator && !InTodoPart) {
       // The schedule views stop at the TO-DO part; the TO-DO view starts there.
       if (Kind != OverviewKind::MonthTodo) return;
       InTodoPart = true;
       continue;
     }
     if (Kind == OverviewKind::MonthTodo && !InTodoPart) continue;
-    AddRecord(line);
+    AddRecord(record.Line);
   }
 }
 

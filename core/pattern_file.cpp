@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/day_line.h"
+#include "core/day_records.h"
 #include "core/sjis.h"
 
 namespace {
@@ -28,13 +29,21 @@ class PatternReader {
  public:
   explicit PatternReader(PatternLoad& load) : load_(load) {}
 
-  void Take(const char* text, size_t len, bool continuation) {
-    DayLine line = continuation ? DayLine{DayLineKind::Other, text, len} : ParseDayLine(text, len);
-    if (TakeField(line)) return;
+  void Take(const DayFileLine& record) {
+    // A pattern is one item: records after its level line are not all kept.
+    if (!record.Terminated || (ended_ && record.Length != 0)) load_.Whole = false;
+    if (TakeField(record.Line)) return;
     if (state_ >= 3 && state_ <= 8) {
-      AppendBody(text, len);
+      AppendBody(record.Text, record.Length);
       state_ = 8;
+    } else if (record.Length != 0) {
+      load_.Whole = false;  // text outside the pattern's item
     }
+  }
+
+  // An item begun and not ended by its level line is not the whole pattern.
+  void Finish() {
+    if (state_ != 0) load_.Whole = false;
   }
 
  private:
@@ -55,12 +64,14 @@ class PatternReader {
       case DayLineKind::Title:
         if (state_ != 2) return false;
         load_.Title = Cut(line.Value, line.ValueLength, kItemTitleSize - 1);
+        if (load_.Title.size() < line.ValueLength) load_.Whole = false;
         load_.HasTitle = true;
         state_ = 3;
         return true;
       case DayLineKind::Key:
         if (state_ < 3 || state_ > 6) return false;
         load_.Keys[state_ - 3] = Cut(line.Value, line.ValueLength, kItemKeySize - 1);
+        if (load_.Keys[state_ - 3].size() < line.ValueLength) load_.Whole = false;
         load_.KeyCount = state_ - 2;
         ++state_;
         return true;
@@ -71,6 +82,7 @@ class PatternReader {
       case DayLineKind::Level:
         TakeFlag(DayLineNumber(line), 1, 3, load_.Level);
         state_ = 0;
+        ended_ = true;
         return true;
       case DayLineKind::Alarm:
         TakeFlag(DayLineNumber(line), 0, 1, load_.Alarm);
@@ -87,21 +99,31 @@ class PatternReader {
   }
 
   // A number outside the control's values changes nothing.
-  static void TakeFlag(int32_t value, int32_t low, int32_t high, int& field) {
-    if (value >= low && value <= high) field = value;
+  void TakeFlag(int32_t value, int32_t low, int32_t high, int& field) {
+    if (value >= low && value <= high)
+      field = value;
+    else
+      load_.Whole = false;
   }
 
   // Pieces are appended whole or, at the limit, cut on a character; after a cut
   // nothing more is taken.
   void AppendBody(const char* text, size_t len) {
-    if (bodyFull_) return;
+    if (bodyFull_) {
+      if (len) load_.Whole = false;
+      return;
+    }
     size_t n = SjisCutLength(text, len, kItemBodySize - 1 - load_.Body.size());
-    if (n < len) bodyFull_ = true;
+    if (n < len) {
+      bodyFull_ = true;
+      load_.Whole = false;
+    }
     load_.Body.append(text, n);
   }
 
   PatternLoad& load_;
   int state_ = 0;
+  bool ended_ = false;
   bool bodyFull_ = false;
 };
 
@@ -135,16 +157,11 @@ std::vector<unsigned char> WritePatternFile(const PatternContent& content, const
 bool ReadPatternFile(const void* data, size_t size, PatternLoad& load) {
   if (size == 0) return false;
   load = PatternLoad();
-  const unsigned char* bytes = static_cast<const unsigned char*>(data);
   PatternReader reader(load);
-  bool continuation = false;  // the record before ended with line end 0
-  for (size_t at = kMrdRecordSize; at < size; at += kMrdRecordSize) {
-    // A short last record reads as if padded with zeros.
-    MrdLine record{};
-    std::memcpy(&record, bytes + at, std::min(kMrdRecordSize, size - at));
-    size_t len = BoundedLength(record.Text, sizeof record.Text);
-    reader.Take(record.Text, len, continuation);
-    continuation = record.LineEnd == 0;
-  }
+  DayRecordWalker walker(data, size);
+  DayFileLine record;
+  while (walker.Next(record)) reader.Take(record);
+  reader.Finish();
+  if (size < kMrdRecordSize || walker.EndedInsideARecord()) load.Whole = false;
   return true;
 }

@@ -38,10 +38,12 @@ struct PatternLoad {
   int Alarm = -1;    // 0 or 1; -1 when not set
   int Decided = -1;  // 0 or 1; -1 when not set
   int Level = -1;    // 1 to 3; -1 when not set
+  // False when the file held more than this: a text cut to its field, a value
+  // outside its control's range, records outside the item, a damaged record.
+  bool Whole = true;
 };
 
 // Reads the bytes of a pattern file. False, with nothing to set, when the file is
-// empty; the header is not used. A record after a full body piece (line end 0)
-// is always body text, so that a body piece starting with "FLG", "LVL" or "ALM"
-// is not taken for that line.
+// empty; the header is not used. The records are walked as a day file's are
+// (DayRecordWalker), so a piece of the body is always body text.
 bool ReadPatternFile(const void* data, size_t size, PatternLoad& load);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/day_line.h"
+#include "core/day_records.h"
 #include "core/leading_number.h"
 #include "core/mrd_document.h"
 #include "core/sjis.h"
@@ -34,9 +35,11 @@ class TodoPartScanner {
       : day_(day), undoneOnly_(undoneOnly), entries_(entries), count_(count) {}
 
   // One record of the TO-DO part; false once this file gives no more entries.
-  bool Take(const char* text, size_t len) {
+  bool Take(const DayFileLine& record) {
     TodoListEntry& entry = entries_[count_];
-    DayLine line = ParseDayLine(text, len);
+    const DayLine& line = record.Line;
+    const char* text = record.Text;
+    const size_t len = record.Length;
     switch (line.Kind) {
       case DayLineKind::Time:
         if (state_ == 0) {
@@ -80,8 +83,8 @@ class TodoPartScanner {
 
  private:
   bool Complete(TodoListEntry& entry, const DayLine& line) {
-    char level = line.ValueLength > 0 ? line.Value[0] : 0;
-    std::snprintf(entry.Level, sizeof entry.Level, "%s", level == '1' ? "１" : level == '2' ? "２" : "３");
+    const int32_t level = DayLineNumber(line);
+    std::snprintf(entry.Level, sizeof entry.Level, "%s", level == 1 ? "１" : level == 2 ? "２" : "３");
     state_ = 0;
     if (undoneOnly_ && entry.Done != 0) return true;
     ++count_;
@@ -106,19 +109,16 @@ std::string TodoListFileName(int year, int month, int day) {
 void ScanTodoDay(const void* data, size_t size, int day, bool undoneOnly, TodoListEntry (&entries)[kTodoListSize],
                  int& count) {
   if (count < 0 || count >= kTodoListSize) return;
-  const unsigned char* bytes = static_cast<const unsigned char*>(data);
   TodoPartScanner scanner(day, undoneOnly, entries, count);
   bool inTodos = false;
-  for (size_t at = kMrdRecordSize; at < size; at += kMrdRecordSize) {
-    // A short last record reads as if padded with zeros.
-    char text[kMrdTextSize] = {};
-    std::memcpy(text, bytes + at, std::min(sizeof text, size - at));
-    size_t len = BoundedLength(text, sizeof text);
+  DayRecordWalker walker(data, size);
+  DayFileLine record;
+  while (walker.Next(record)) {
     if (!inTodos) {
-      inTodos = ParseDayLine(text, len).Kind == DayLineKind::Separator;
+      inTodos = record.Line.Kind == DayLineKind::Separator;
       continue;
     }
-    if (!scanner.Take(text, len)) return;
+    if (!scanner.Take(record)) return;
   }
 }
 

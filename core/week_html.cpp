@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/day_line.h"
-#include "core/mrd_document.h"
+#include "core/day_records.h"
 #include "core/sjis.h"
 
 namespace {
@@ -65,14 +65,14 @@ void AppendWeekDayRow(HtmlLines& page, int weekday, int32_t date, const unsigned
   int32_t start = 0, end = 0, decided = 0;
   char title[kMrdTextSize] = "";
   int times = 0;
-  for (size_t at = kMrdRecordSize; at < size; at += kMrdRecordSize) {
-    MrdLine record;
-    std::memset(&record, 0, sizeof record);
-    std::memcpy(&record, file + at, size - at < sizeof record ? size - at : sizeof record);
-    DayLine line = ParseDayLine(record.Text, BoundedLength(record.Text, sizeof record.Text));
+  DayRecordWalker walker(file, size);
+  DayFileLine record;
+  bool more = true;
+  while (more && walker.Next(record)) {
+    const DayLine& line = record.Line;
     switch (line.Kind) {
       case DayLineKind::Separator:
-        at = size;
+        more = false;
         break;
       case DayLineKind::Time:
         if (times < 2) (times++ == 0 ? start : end) = DayLineNumber(line);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/day_line.h"
+#include "core/day_records.h"
 #include "core/day_record.h"
 #include "core/mrd_document.h"
 #include "core/sjis.h"
@@ -23,12 +24,10 @@ void CollectWeekTodoDay(WeekTodoDay& day, const unsigned char* data, size_t size
   char title[kItemTitleSize] = {};
   int32_t done = 0;
   bool inTodoPart = false;
-  // The first record is the document header; a short last record reads as if the
-  // rest of it were zero.
-  for (size_t at = kMrdRecordSize; data && at < size; at += kMrdRecordSize) {
-    size_t room = size - at < kMrdTextSize ? size - at : kMrdTextSize;
-    const char* text = reinterpret_cast<const char*>(data + at);
-    DayLine line = ParseDayLine(text, BoundedLength(text, room));
+  DayRecordWalker walker(data, size);
+  DayFileLine record;
+  while (walker.Next(record)) {
+    const DayLine& line = record.Line;
     if (!inTodoPart) {
       inTodoPart = line.Kind == DayLineKind::Separator;
       continue;

@@ -1,5 +1,5 @@
 // The day file: any bytes are read as a day; writing must then be stable, so the
-// day written, read back and written again gives the same bytes.
+// day written, read back (whole) and written again gives the same bytes.
 #include <memory>
 #include <vector>
 
@@ -20,16 +20,16 @@ struct LoadedDay {
   ScheduleItem Schedules[kDayItemCount]{};
   TodoItem Todos[kDayItemCount]{};
 
-  void Read(const void* data, size_t size) { ReadDayFile(data, size, Header, Record, Schedules, Todos); }
+  bool Read(const void* data, size_t size) { return ReadDayFile(data, size, Header, Record, Schedules, Todos); }
   std::vector<unsigned char> Write() { return WriteDayFile(Header, Record, Schedules, Todos, kNow); }
 };
 
-// The format has no escape: a body whose first record is itself a whole field
-// line of its part (reachable from a file through a continued empty record) is
-// read back as that field. Such a day cannot survive a rewrite.
+// The format has no escape: a body that is one short piece (line end 1) and is
+// itself a whole field line of its part (or the separator, in the schedule part)
+// is read back as that line. Such a day cannot survive a rewrite.
 bool BodyReadsAsField(const char* body, bool schedule) {
   std::vector<MrdLine> pieces = SplitIntoPieces(body, BoundedLength(body, kItemBodySize));
-  if (pieces.empty()) return false;
+  if (pieces.size() != 1 || pieces[0].LineEnd != 1) return false;
   DayLineKind kind = ParseDayLine(pieces[0].Text, pieces[0].Length).Kind;
   if (kind == DayLineKind::Decided || kind == DayLineKind::Level) return true;
   return schedule && (kind == DayLineKind::Alarm || kind == DayLineKind::Separator);
@@ -63,8 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<unsigned char> first = day->Write();
   if (HasAmbiguousBody(*day)) return 0;
 
+  // What the program writes it reads back whole, byte for byte.
   auto again = std::make_unique<LoadedDay>();
-  again->Read(first.data(), first.size());
+  FUZZ_CHECK(again->Read(first.data(), first.size()));
   FUZZ_CHECK(again->Write() == first);
   return 0;
 }

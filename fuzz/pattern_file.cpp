@@ -30,11 +30,11 @@ PatternContent Apply(const PatternLoad& load) {
   return c;
 }
 
-// The format has no escape: a body whose first piece is a whole "FLG", "LVL" or
-// "ALM" line is read back as that line.
+// The format has no escape: a body that is one short piece (line end 1) and is
+// itself a whole "FLG", "LVL" or "ALM" line is read back as that line.
 bool BodyReadsAsField(const std::string& body) {
   std::vector<MrdLine> pieces = SplitIntoPieces(body.c_str(), body.size());
-  if (pieces.empty()) return false;
+  if (pieces.size() != 1 || pieces[0].LineEnd != 1) return false;
   DayLineKind kind = ParseDayLine(pieces[0].Text, pieces[0].Length).Kind;
   return kind == DayLineKind::Decided || kind == DayLineKind::Level || kind == DayLineKind::Alarm;
 }
@@ -61,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (BodyReadsAsField(content.Body)) return 0;
   PatternLoad again;
   FUZZ_CHECK(ReadPatternFile(first.data(), first.size(), again));
+  FUZZ_CHECK(again.Whole);
   PatternContent reread = Apply(again);
   FUZZ_CHECK(WritePatternFile(reread, reread.Title.c_str(), kNow) == first);
   return 0;

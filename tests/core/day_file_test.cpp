@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,10 +40,12 @@ struct Day {
     return item;
   }
   std::vector<unsigned char> Write() { return WriteDayFile(Header, Record, Schedules, Todos, kNow); }
-  void Read(const std::vector<unsigned char>& bytes) {
-    ReadDayFile(bytes.data(), bytes.size(), Header, Record, Schedules, Todos);
+  bool Read(const std::vector<unsigned char>& bytes) {
+    return ReadDayFile(bytes.data(), bytes.size(), Header, Record, Schedules, Todos);
   }
-  void Read(const std::string& bytes) { ReadDayFile(bytes.data(), bytes.size(), Header, Record, Schedules, Todos); }
+  bool Read(const std::string& bytes) {
+    return ReadDayFile(bytes.data(), bytes.size(), Header, Record, Schedules, Todos);
+  }
 };
 
 std::unique_ptr<Day> NewDay() { return std::make_unique<Day>(); }
@@ -136,18 +139,30 @@ TEST(DayLine, LinesAreRecognisedByTheirStart) {
       {"ALM=1", DayLineKind::Alarm, "1"},
       {"LVL=+2", DayLineKind::Level, "+2"},
       {"ALM=-1", DayLineKind::Alarm, "-1"},
-      // The number fields count only in their whole form; anything else is text.
+      // A number field as it may be typed by hand in the editor.
+      {"LVL=2 ", DayLineKind::Level, "2 "},
+      {"FLG= 1", DayLineKind::Decided, " 1"},
+      {"FLG=１", DayLineKind::Decided, "１"},
+      {"LVL=　２　", DayLineKind::Level, "　２　"},
+      {"ALM= 5", DayLineKind::Alarm, " 5"},
+      {"LVL=", DayLineKind::Level, ""},
+      {"LVL=  ", DayLineKind::Level, "  "},
+      // Anything else with those letters is text.
       {"LVL", DayLineKind::Other, "LVL"},
-      {"LVL=", DayLineKind::Other, "LVL="},
       {"LVL up", DayLineKind::Other, "LVL up"},
+      {"LVL=9 件", DayLineKind::Other, "LVL=9 件"},
       {"ALMOST done", DayLineKind::Other, "ALMOST done"},
       {"FLG", DayLineKind::Other, "FLG"},
       {"FLGx2", DayLineKind::Other, "FLGx2"},
-      {"FLG=1 ", DayLineKind::Other, "FLG=1 "},
-      {"FLG= 1", DayLineKind::Other, "FLG= 1"},
       {"ALM=-", DayLineKind::Other, "ALM=-"},
+      {"ALM=- 1", DayLineKind::Other, "ALM=- 1"},
       {"LVL=1-2", DayLineKind::Other, "LVL=1-2"},
-      {std::string(kSeparator) + "x", DayLineKind::Separator, "x"},
+      {"LVL=1 2", DayLineKind::Other, "LVL=1 2"},
+      {"ALM=x", DayLineKind::Other, "ALM=x"},
+      // The separator only as its whole text.
+      {kSeparator, DayLineKind::Separator, ""},
+      {std::string(kSeparator) + "の書き方を決める", DayLineKind::Other,
+       std::string(kSeparator) + "の書き方を決める"},
       {"－－－", DayLineKind::Other, "－－－"},
       {"", DayLineKind::Other, ""},
   };
@@ -158,12 +173,15 @@ TEST(DayLine, LinesAreRecognisedByTheirStart) {
   }
 }
 
-TEST(DayLine, NumbersAreReadLikeAtoi) {
+TEST(DayLine, NumbersAreReadAsTyped) {
   struct { std::string text; int32_t value; } cases[] = {
+      // Time lines are read as atoi reads them.
       {"＠0930", 930}, {"＠  -5", -5}, {"＠+7x", 7}, {"＠x1", 0}, {"＠", 0},
-      {"FLG=1", 1}, {"LVL=-3", -3}, {"ALM=+1", 1}, {"FLG=0099", 99},
-      {"FLG=99999999999", 2147483647},
       {"＠99999999999", 2147483647}, {"＠-99999999999", -2147483647 - 1},
+      // Number fields also in full-width digits, signs and blanks.
+      {"FLG=1", 1}, {"LVL=-3", -3}, {"ALM=+1", 1}, {"FLG=0099", 99}, {"LVL=", 0}, {"LVL= ", 0},
+      {"FLG=１", 1}, {"LVL=２ ", 2}, {"LVL=－１", -1}, {"LVL=＋３", 3}, {"ALM=１２", 12},
+      {"FLG=99999999999", 2147483647}, {"FLG=-99999999999", -2147483647 - 1},
   };
   for (const auto& c : cases)
     EXPECT_EQ(DayLineNumber(ParseDayLine(c.text.data(), c.text.size())), c.value) << c.text;
@@ -335,11 +353,16 @@ TEST(DayFileRoundTrip, BodiesSurviveEveryPieceBoundary) {
 }
 
 TEST(DayFileRoundTrip, BodiesThatBeginLikeNumberFieldsStayBodies) {
+  // A full piece has line end 0, so a first piece that reads like a field line is
+  // body text too; the separator counts only as its whole text.
   const std::string bodies[] = {
-      "ALMOST done", "LVL up\r\nnext", "FLG", "FLG=", "LVL=2 ", "ALM=x", "FLG=1\r\n",
+      "ALMOST done", "LVL up\r\nnext", "FLG", "LVL=9 件", "ALM=" + std::string(72, '0') + "22",
+      "ALM=x", "FLG=1\r\n", std::string(kSeparator) + "の書き方を決める",
+      std::string(76, 'a') + "ALM=0022",
   };
+  const int n = static_cast<int>(std::size(bodies));
   auto day = NewDay();
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < n; ++i) {
     ScheduleItem& s = day->AddSchedule(900 + i, 1000, ("s" + std::to_string(i)).c_str());
     std::strcpy(s.Body, bodies[i].c_str());
     s.Alarm = 1;
@@ -349,10 +372,10 @@ TEST(DayFileRoundTrip, BodiesThatBeginLikeNumberFieldsStayBodies) {
   }
   day->AddSchedule(2300, 2330, "after");
 
-  day->Read(day->Write());
-  ASSERT_EQ(day->Record.ScheduleCount, 8);
-  ASSERT_EQ(day->Record.TodoCount, 7);
-  for (int i = 0; i < 7; ++i) {
+  EXPECT_TRUE(day->Read(day->Write()));
+  ASSERT_EQ(day->Record.ScheduleCount, n + 1);
+  ASSERT_EQ(day->Record.TodoCount, n);
+  for (int i = 0; i < n; ++i) {
     EXPECT_EQ(std::string(day->Schedules[i].Title), "s" + std::to_string(i));
     EXPECT_EQ(std::string(day->Schedules[i].Body), bodies[i]);
     EXPECT_EQ(day->Schedules[i].Alarm, 1) << bodies[i];
@@ -362,7 +385,7 @@ TEST(DayFileRoundTrip, BodiesThatBeginLikeNumberFieldsStayBodies) {
     EXPECT_EQ(std::string(day->Todos[i].Body), bodies[i]);
     EXPECT_EQ(day->Todos[i].Level, 2) << bodies[i];
   }
-  EXPECT_STREQ(day->Schedules[7].Title, "after");
+  EXPECT_STREQ(day->Schedules[n].Title, "after");
 }
 
 TEST(DayFileReader, WholeNumberFieldsStillLoad) {
@@ -524,3 +547,74 @@ TEST(DayFileReader, ShortLastRecordReadsAsZeroPadded) {
   EXPECT_EQ(day->Todos[0].Level, 3);
   EXPECT_EQ(day->Todos[0].Due, 101);
 }
+
+namespace {
+
+TEST(DayFileReader, TellsWhetherTheDayHoldsTheWholeFile) {
+  auto written = NewDay();
+  std::strcpy(written->AddSchedule(900, 1000, "a").Body, std::string(300, 'b').c_str());
+  written->AddTodo(1200, 101, "t");
+  const std::vector<unsigned char> bytes = written->Write();
+  const std::string file(bytes.begin(), bytes.end());
+  std::string seventeen = Header();
+  for (int i = 0; i < 17; ++i) seventeen += ItemRecords("0900", "s");
+  const std::string noNul = Rec(std::string(254, 'x'));
+  const struct {
+    const char* What;
+    std::string File;
+    bool Whole;
+  } cases[] = {
+      {"as the writer writes it", file, true},
+      {"empty", "", true},
+      {"a header only", Header(), true},
+      {"empty lines between items", Header() + ItemRecords("0900", "a") + Rec("") + ItemRecords("1000", "b"), true},
+      {"hand-typed fields", Header() + Rec("＠0900") + Rec("＠1000") + Rec("TITLE=a") + Rec("") + Rec("") +
+                                Rec("FLG=１") + Rec("LVL=２ "), true},
+      {"a header cut short", Header().substr(0, 100), false},
+      {"cut inside a record", file.substr(0, file.size() - 3), false},
+      {"an item left unfinished", Header() + ItemRecords("0900", "a") + Rec("＠1000") + Rec("＠1100"), false},
+      {"a seventeenth item", seventeen, false},
+      {"a title longer than its field", Header() + ItemRecords("0900", std::string(130, 't')), false},
+      {"a text without its NUL", Header() + Rec("＠0900") + Rec("＠1000") + Rec("TITLE=a") + Rec("") + noNul +
+                                     Rec("") + Rec("LVL=1"), false},
+      {"text outside any item", Header() + Rec("メモ") + ItemRecords("0900", "a"), false},
+      {"text after the flag", Header() + Rec("＠0900") + Rec("＠1000") + Rec("TITLE=a") + Rec("") + Rec("") +
+                                  Rec("FLG=0") + Rec("余り") + Rec("LVL=1"), false},
+  };
+  for (const auto& c : cases) {
+    auto day = NewDay();
+    EXPECT_EQ(day->Read(c.File), c.Whole) << c.What;
+  }
+}
+
+TEST(DayFileReader, FileCutAnywhereKeepsEveryItemWhoseRecordsAreThere) {
+  auto written = NewDay();
+  for (int i = 0; i < 4; ++i) {
+    ScheduleItem& s = written->AddSchedule(900 + 100 * i, 1000 + 100 * i, ("s" + std::to_string(i)).c_str());
+    std::strcpy(s.Body, std::string(80 * i, 'b').c_str());  // bodies of 0 to 4 pieces
+  }
+  written->AddTodo(1200, 101, "t0");
+  written->AddTodo(1300, 101, "t1");
+  const std::vector<unsigned char> bytes = written->Write();
+  const std::vector<Line> lines = Lines(bytes);
+  for (size_t cut = 256; cut <= bytes.size(); ++cut) {
+    // An item is there when its level record's text and NUL are inside the cut.
+    int schedules = 0, todos = 0;
+    bool inTodos = false;
+    for (size_t r = 0; r < lines.size(); ++r) {
+      const size_t textEnd = 256 + 256 * r + lines[r].Text.size() + 1;
+      if (textEnd > cut) break;
+      if (lines[r].Text == kSeparator) inTodos = true;
+      if (lines[r].Text.compare(0, 4, "LVL=") == 0) ++(inTodos ? todos : schedules);
+    }
+    auto day = NewDay();
+    const bool whole = day->Read(std::string(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
+    EXPECT_EQ(day->Record.ScheduleCount, schedules) << "cut at " << cut;
+    EXPECT_EQ(day->Record.TodoCount, todos) << "cut at " << cut;
+    for (int i = 0; i < day->Record.ScheduleCount; ++i)
+      EXPECT_EQ(std::string(day->Schedules[i].Body), std::string(80 * i, 'b')) << "cut at " << cut;
+    if (cut % 256 != 0) EXPECT_FALSE(whole) << "cut at " << cut;
+  }
+}
+
+}  // namespace

@@ -193,6 +193,7 @@ TEST(TodoMonth, ShortOrOddTimeLinesStayWithinTheirFields) {
   auto rec = [&](const std::string& text) {
     std::string r(256, '\0');
     r.replace(0, std::min<size_t>(text.size(), 253), text.substr(0, 253));
+    r[255] = 1;
     file += r;
   };
   rec("－－－　区切り　－－－");
