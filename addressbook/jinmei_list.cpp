@@ -12,8 +12,8 @@
 #include "core/person_csv.h"
 #include "core/sjis.h"
 #include "dialogs/dialog_help.h"
-#include "sheet/file_io.h"
 #include "shell/mirnowllog.h"
+#include "winkit/record_file.h"
 #include "winkit/seam.h"
 
 namespace {
@@ -134,7 +134,7 @@ void JinmeiList::BNClicked_Export() {
       csv += PersonCsvLine(values);
   });
   char path[kPathSize];
-  if (DataFilePath("YVJINMEI.CSV", path) && WriteRecordFile(path, std::vector<unsigned char>(csv.begin(), csv.end())))
+  if (DataFilePath("YVJINMEI.CSV", path) && WriteRecordFile(path, std::vector<unsigned char>(csv.begin(), csv.end())) == FileWrite::Written)
     return;
   TraceLog->Printf("JinmeiList::BNClicked_Export:ファイル作成失敗=%s\n", path);
   Seam().MessageBox(Handle, "YVJINMEI.CSVを書き込めませんでした", "警告", MB_ICONEXCLAMATION | MB_OK);

@@ -7,8 +7,8 @@
 
 #include "core/file_name_rule.h"
 #include "dialogs/shared_dates.h"
-#include "sheet/file_io.h"
 #include "shell/regist_work.h"
+#include "winkit/record_file.h"
 
 namespace {
 
@@ -34,12 +34,13 @@ bool PersonFilePath(const char* name, char (&path)[kPathSize]) {
 
 PersonRead ReadPersonFile(const char* path, MrdHeader& header, PersonValues& values) {
   std::vector<unsigned char> data;
-  if (!ReadRecordFile(path, data)) return PersonRead::Missing;
+  FileRead read = ReadRecordFile(path, data, kPersonFileSize);
+  if (read != FileRead::Whole && read != FileRead::Larger) return PersonRead::Missing;
   return DecodePersonFile(data.data(), data.size(), header, values) ? PersonRead::Loaded : PersonRead::Empty;
 }
 
 bool WritePersonFile(const char* path, const MrdHeader& header, const PersonLines& lines) {
-  return WriteRecordFile(path, EncodePersonFile(header, lines));
+  return WriteRecordFile(path, EncodePersonFile(header, lines)) == FileWrite::Written;
 }
 
 void ForEachPerson(const std::function<void(const char* name)>& visit) {

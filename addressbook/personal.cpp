@@ -10,11 +10,11 @@
 #include "core/link_page.h"
 #include "core/sjis.h"
 #include "dialogs/dialog_help.h"
-#include "sheet/file_io.h"
 #include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
 #include "winkit/clipboard.h"
 #include "winkit/edit.h"
+#include "winkit/record_file.h"
 #include "winkit/seam.h"
 
 PersonValues PersonalXfer;
@@ -55,17 +55,24 @@ bool Personal::EvInitDialog(HWND focus) {
   if (!EntryName[0]) return true;
 
   char path[kPathSize];
-  PersonValues values;
-  PersonRead read = PersonFilePath(EntryName, path) ? ReadPersonFile(path, Header, values) : PersonRead::Missing;
-  if (read == PersonRead::Missing) {
+  std::vector<unsigned char> data;
+  FileRead read = PersonFilePath(EntryName, path) ? PersonFile.Read(path, data, kPersonFileSize, Handle)
+                                                  : FileRead::Missing;
+  if (read == FileRead::Missing || read == FileRead::Unreadable) {
+    // A file that is there but could not be read was told; it is not edited.
     TraceLog->Printf("Personal::EvInitDialog:ファイルオープン失敗=%s\n", path[0] ? path : EntryName);
-    Seam().MessageBox(Handle, "該当の人名が見つかりません", "警告", MB_ICONEXCLAMATION | MB_OK);
+    if (read == FileRead::Missing)
+      Seam().MessageBox(Handle, "該当の人名が見つかりません", "警告", MB_ICONEXCLAMATION | MB_OK);
     CloseWindow(0);
     return true;
   }
-  if (read == PersonRead::Loaded)
+  PersonValues values;
+  if (DecodePersonFile(data.data(), data.size(), Header, values)) {
     for (int line = 1; line <= kPersonLineCount; ++line)
       TEdit(this, IDC_PERSON_FIRST + line - 1).SetText(values.Text[line - 1]);
+  }
+  // The record holds the whole file when writing it back gives the same bytes.
+  if (EncodePersonFile(Header, MakePersonLines(values)) != data) PersonFile.TookPart();
   return true;
 }
 
@@ -100,15 +107,19 @@ void Personal::BNClicked_OK() {
     Header = NewPersonHeader(name.c_str(), now);
   else
     RenewMrdHeader(Header, now);
-  if (!WritePersonFile(path, Header, MakePersonLines(values))) {
+  // The entry's own file keeps what its read found; a new name is a new file.
+  char oldPath[kPathSize];
+  const bool samePlace = !EntryName[0] || (PersonFilePath(EntryName, oldPath) && IsSameFile(oldPath, path));
+  KeptFile newFile("アドレスファイル");
+  KeptFile& target = samePlace && EntryName[0] ? PersonFile : newFile;
+  if (&target == &newFile) newFile.Start(path);
+  if (!target.Write(EncodePersonFile(Header, MakePersonLines(values)), Handle)) {
     TraceLog->Printf("Personal::BNClicked_OK:ファイル作成失敗=%s\n", path);
-    Seam().MessageBox(Handle, "アドレスを保存できませんでした", "警告", MB_ICONEXCLAMATION | MB_OK);
     return;
   }
   // The old file goes only after the new one is written, and never when both
   // names lead to the file just written.
-  char oldPath[kPathSize];
-  if (renamed && PersonFilePath(EntryName, oldPath) && !IsSameFile(oldPath, path)) ::DeleteFileA(oldPath);
+  if (renamed && !samePlace) PersonFile.Remove(Handle);
   CloseWindow(1);
 }
 

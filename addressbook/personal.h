@@ -4,6 +4,7 @@
 #pragma once
 #include "core/person_file.h"
 #include "resources/yavmor_ids.h"
+#include "shell/kept_file.h"
 #include "winkit/dialog.h"
 
 // The texts the openers hand over: text 1 names the person to open (empty: a new
@@ -34,4 +35,5 @@ class Personal : public TDialog {
 
   MrdHeader Header;
   char EntryName[kPersonTextSize] = "";  // text 1 of PersonalXfer on entry
+  KeptFile PersonFile{"アドレスファイル"};  // the entry's file as it was read
 };

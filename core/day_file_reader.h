@@ -5,6 +5,12 @@
 #include "core/day_record.h"
 #include "core/mrd_document.h"
 
+// The most bytes a day the program holds can take in its file: the header, 16
+// schedule and 16 TO-DO items of the longest form (two time lines, the title,
+// four keys, two empty lines, a 2559-byte body in 34 pieces and three number
+// lines) and the separator. A reader needs no more of any day file.
+constexpr size_t kDayFileMaxBytes = kMrdRecordSize * (1 + 2 * kDayItemCount * (2 + 1 + 4 + 2 + 34 + 3) + 1);
+
 // Empties the loaded day: the header zeroed, both counts and cursors 0, all 32
 // item slots cleared. The marks, media file and holidays of the record stay.
 void ClearLoadedDay(MrdHeader& header, DayRecord& day, ScheduleItem (&schedules)[kDayItemCount],

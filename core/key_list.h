@@ -8,6 +8,7 @@
 
 constexpr size_t kKeyRecordSize = 256;
 constexpr size_t kKeyTextMax = 255;  // a record's key without its NUL
+constexpr size_t kKeyListMax = 4096;  // keys the list holds: more is no list a user keeps
 
 // The keys of the file, in file order: each record's text up to its NUL, at most
 // 255 bytes (cut on a character boundary) when the record holds none. A short

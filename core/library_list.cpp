@@ -22,6 +22,13 @@ LibraryRecord LibraryRecordFromBytes(const unsigned char* bytes) {
   return r;
 }
 
+bool LibraryRecordIsWhole(const unsigned char* bytes) {
+  const char* parent = reinterpret_cast<const char*>(bytes);
+  const char* name = parent + kLibraryParentSize;
+  size_t parentLength = BoundedLength(parent, kLibraryParentSize), nameLength = BoundedLength(name, kLibraryNameSize);
+  return parentLength > 0 && parentLength < kLibraryParentSize && nameLength > 0 && nameLength < kLibraryNameSize;
+}
+
 bool LibraryDirectory(const LibraryRecord& record, char* out, size_t cap) {
   int n = std::snprintf(out, cap, "%s\\%s", record.Parent, record.Name);
   if (n < 0 || static_cast<size_t>(n) >= cap) {

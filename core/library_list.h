@@ -26,6 +26,9 @@ LibraryRecord MakeLibraryRecord(const char* parent, const char* name);
 
 // Reads a record from raw bytes, terminating both fields whatever the bytes hold.
 LibraryRecord LibraryRecordFromBytes(const unsigned char* bytes);
+// Whether the raw record names a library: a parent directory and a name, each
+// ending within its field.
+bool LibraryRecordIsWhole(const unsigned char* bytes);
 
 // The library's directory: parent, backslash, name. False when it does not fit
 // into cap bytes (nothing is cut: a shortened path names another directory).

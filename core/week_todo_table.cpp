@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "core/day_line.h"
-#include "core/day_records.h"
 #include "core/day_record.h"
+#include "core/day_records.h"
 #include "core/mrd_document.h"
 #include "core/sjis.h"
 

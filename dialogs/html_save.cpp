@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "core/html_lines.h"
-#include "sheet/file_io.h"
 #include "shell/data_path.h"
 #include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
+#include "winkit/record_file.h"
 #include "winkit/save_dialog.h"
 #include "winkit/seam.h"
 
@@ -23,7 +23,8 @@ bool AskHtmlFile(HWND parent, const char* registryValue, const std::string& defa
 }
 
 bool WriteHtmlFile(HWND parent, const char* where, const std::string& path, const std::string& page) {
-  if (WriteRecordFile(path.c_str(), std::vector<unsigned char>(page.begin(), page.end()))) return true;
+  if (WriteRecordFile(path.c_str(), std::vector<unsigned char>(page.begin(), page.end())) == FileWrite::Written)
+    return true;
   TraceLog->Printf("%s:ファイル作成失敗=%s\n", where, path.c_str());
   Seam().MessageBox(parent, "HTMLファイルを書き込めませんでした。", "警告", MB_ICONEXCLAMATION | MB_OK);
   return false;

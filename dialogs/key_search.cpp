@@ -6,8 +6,8 @@
 #include "core/key_list.h"
 #include "core/sjis.h"
 #include "dialogs/dialog_help.h"
-#include "sheet/file_io.h"
 #include "sheet/library_file.h"
+#include "shell/day_file_bytes.h"
 #include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
 #include "winkit/seam.h"
@@ -68,13 +68,16 @@ void KeySearch::SetupWindow() {
   if (!FindLibrary("KeySearch::SetupWindow", directory)) return;
   std::string path = LibraryFile(directory, "schekey");
   std::vector<unsigned char> data;
-  if (!ReadRecordFile(path.c_str(), data)) {
+  FileRead read = KeyListFile.Read(path.c_str(), data, kKeyListMax * kKeyRecordSize, Handle);
+  if (read != FileRead::Whole && read != FileRead::Larger) {
     TraceLog->OpenFailed("KeySearch::SetupWindow", "一覧", path.c_str(), "buff");
     return;
   }
+  const std::vector<std::string> keys = ParseKeyList(data.data(), data.size());
+  if (SerializeKeyList(keys) != data) KeyListFile.TookPart();
   {
     TRedrawOff quiet(Keys.GetHandle());
-    for (const std::string& key : ParseKeyList(data.data(), data.size())) Keys.AddString(key.c_str());
+    for (const std::string& key : keys) Keys.AddString(key.c_str());
   }
   // A missing value selects the first key; -1 (a key typed by hand) selects none.
   Keys.SetSelIndex(static_cast<int>(ProductKey->ReadDword("KEYSRCHNUM")));
@@ -118,7 +121,7 @@ void KeySearch::ForEachDocument(
   std::vector<unsigned char> data;
   for (int index = 0; FindDayFile(index, pattern.c_str(), name); ++index) {
     std::string path = LibraryFile(directory, name);
-    if (!ReadRecordFile(path.c_str(), data)) {
+    if (!ReadDayFileBytes(path.c_str(), data)) {
       TraceLog->OpenFailed(where, "MRD", path.c_str(), "buff");
       continue;
     }
@@ -129,6 +132,10 @@ void KeySearch::ForEachDocument(
 void KeySearch::BNClicked_ICHI() {
   char directory[kPathSize];
   if (!FindLibrary("KeySearch::BNClicked_ICHI", directory)) return;
+  // A list that could not be read is never written over from the keys found now.
+  std::string path = LibraryFile(directory, "schekey");
+  if (KeyListFile.Path() != path) KeyListFile.Start(path.c_str());
+  if (!KeyListFile.CheckWritable(Handle)) return;
   TWaitCursor wait;
   // The list only grows: the keys it holds stay, new ones are added once.
   std::set<std::string> known;
@@ -138,14 +145,16 @@ void KeySearch::BNClicked_ICHI() {
                   [&](const char*, const std::vector<unsigned char>& data) {
                     CollectNewKeys(data.data(), data.size(), known, added);
                   });
+  // The list holds no more keys than its file may.
+  const size_t room = kKeyListMax > static_cast<size_t>(Keys.GetCount()) ? kKeyListMax - Keys.GetCount() : 0;
+  if (added.size() > room) added.resize(room);
   {
     TRedrawOff quiet(Keys.GetHandle());
     for (const std::string& key : added) Keys.AddString(key.c_str());
   }
   std::vector<std::string> keys;
   for (int i = 0; i < Keys.GetCount(); ++i) keys.push_back(Keys.GetString(i));
-  std::string path = LibraryFile(directory, "schekey");
-  if (!WriteRecordFile(path.c_str(), SerializeKeyList(keys)))
+  if (!KeyListFile.Write(SerializeKeyList(keys), Handle))
     TraceLog->OpenFailed("KeySearch::BNClicked_ICHI", "一覧", path.c_str(), "buff");
 }
 

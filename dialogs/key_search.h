@@ -9,6 +9,7 @@
 
 #include "resources/yavmor_ids.h"
 #include "shell/data_path.h"
+#include "shell/kept_file.h"
 #include "winkit/combo_box.h"
 #include "winkit/dialog.h"
 #include "winkit/list_box.h"
@@ -47,5 +48,6 @@ class KeySearch : public TDialog {
 
   TComboBox Keys;
   TListBox Results;
+  KeptFile KeyListFile{"キー一覧ファイル"};  // schekey, as the set-up read it
   HANDLE Search = INVALID_HANDLE_VALUE;
 };

@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <string>
 
-#include "core/leading_number.h"
 #include "core/fixed_timetable.h"
+#include "core/leading_number.h"
 #include "core/sjis.h"
 #include "dialogs/dialog_help.h"
 #include "shell/shared_records.h"
+#include "shell/side_files.h"
 #include "winkit/seam.h"
 
 namespace {
@@ -100,6 +101,8 @@ void Kotei::BNClicked_IDOK() {
     if (row == 5) CopyToField(record.Title5, sizeof record.Title5, Title5.GetText().c_str());
     if (row == 6) CopyToField(record.Title6, sizeof record.Title6, Title6.GetText().c_str());
   }
+  // A timetable that was not stored keeps the dialog open: the user was told.
+  if (!StoreSideFile(SideFile::FixedData, Handle)) return;
   CloseWindow(IDOK);
 }
 

@@ -5,10 +5,9 @@
 
 #include "core/periodic_rows.h"
 #include "dialogs/dialog_help.h"
-#include "sheet/file_io.h"
-#include "sheet/yavmor_window.h"
 #include "shell/data_path.h"
 #include "shell/mirnowllog.h"
+#include "shell/side_files.h"
 #include "winkit/seam.h"
 
 DEFINE_RESPONSE_TABLE1(PeriodicalArarm, TDialog)
@@ -59,9 +58,10 @@ void PeriodicalArarm::BNClicked_IDOK() {
       return;
     }
   }
+  // A table that was not stored keeps the dialog open: the user was told.
   char path[kPathSize];
-  if (!DataFilePath("FixedAlarm", path) || !WriteRecordFile(path, SerializeFixedAlarmTable(TheFixedAlarmTable))) {
-    TraceLog->OpenFailed("PeriodicalArarm::BNClicked_IDOK", "定時アラーム", path);
+  if (!StoreSideFile(SideFile::FixedAlarm, Handle)) {
+    if (DataFilePath("FixedAlarm", path)) TraceLog->OpenFailed("PeriodicalArarm::BNClicked_IDOK", "定時アラーム", path);
     return;
   }
   CloseWindow(IDOK);

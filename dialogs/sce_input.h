@@ -9,6 +9,7 @@
 
 #include "core/pattern_file.h"
 #include "resources/yavmor_ids.h"
+#include "shell/kept_file.h"
 #include "winkit/check_box.h"
 #include "winkit/combo_box.h"
 #include "winkit/dialog.h"
@@ -67,6 +68,7 @@ class SceInput : public TDialog {
   TRadioButton Decided, Undecided;
   TCheckBox Alarm;
   TComboBox Patterns;
+  KeptFile PatternFile{"パターンファイル"};  // the pattern last loaded, as it was read
 
   uint8_t EditMode = 0;     // 1 while an existing item is edited
   uint8_t RememberedIndex = 0;  // the slot OK and delete act on

@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "core/day_file_reader.h"
 #include "core/pattern_library.h"
 #include "dialogs/sce_input.h"
 #include "dialogs/shared_dates.h"
-#include "sheet/file_io.h"
 #include "shell/data_path.h"
 #include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
@@ -53,10 +53,17 @@ PatternContent SceInput::ReadPatternContent() {
 bool SceInput::WritePattern(const std::string& path, const char* headerName) {
   const StampTime now = {TodayDate.tm_year, TodayDate.tm_mon + 1, TodayDate.tm_mday,
                          TodayDate.tm_hour, TodayDate.tm_min,     TodayDate.tm_sec};
-  if (path.size() < kPathSize && WriteRecordFile(path.c_str(), WritePatternFile(ReadPatternContent(), headerName, now)))
-    return true;
+  if (path.size() >= kPathSize) {
+    TraceLog->Printf("SceInput::BNClicked_Clip:ファイル作成に失敗しました=%s\n", path.c_str());
+    ShowWarning("ファイル作成に失敗しました");
+    return false;
+  }
+  // The pattern loaded keeps what its read found; any other is written new.
+  KeptFile other("パターンファイル");
+  KeptFile& file = path == PatternFile.Path() ? PatternFile : other;
+  if (&file == &other) other.Start(path.c_str());
+  if (file.Write(WritePatternFile(ReadPatternContent(), headerName, now), Handle)) return true;
   TraceLog->Printf("SceInput::BNClicked_Clip:ファイル作成に失敗しました=%s\n", path.c_str());
-  ShowWarning("ファイル作成に失敗しました");
   return false;
 }
 
@@ -83,12 +90,15 @@ void SceInput::CBNSelchange_Lst() {
   }
   std::string path = PatternPath(PatternDir().c_str(), Patterns.GetSelString().c_str());
   std::vector<unsigned char> data;
-  if (!ReadRecordFile(path.c_str(), data)) {
+  FileRead read = PatternFile.Read(path.c_str(), data, kDayFileMaxBytes, Handle);
+  if (read != FileRead::Whole && read != FileRead::Larger) {
     TraceLog->OpenFailed("SceInput::CBNSelchange_Lst", "", path.c_str());
     return;
   }
   PatternLoad load;
-  if (ReadPatternFile(data.data(), data.size(), load)) ShowPattern(load);
+  if (!ReadPatternFile(data.data(), data.size(), load)) return;
+  if (!load.Whole) PatternFile.TookPart();
+  ShowPattern(load);
 }
 
 void SceInput::ShowPattern(const PatternLoad& load) {

@@ -10,9 +10,9 @@
 #include "dialogs/dialog_help.h"
 #include "dialogs/shared_dates.h"
 #include "dialogs/todo_input.h"
-#include "sheet/file_io.h"
 #include "sheet/library_file.h"
 #include "sheet/loaded_day.h"
+#include "shell/day_file_bytes.h"
 #include "shell/mirnowllog.h"
 #include "shell/shared_records.h"
 #include "shell/user_messages.h"
@@ -96,7 +96,7 @@ void TodoList::ListBoxSet() {
                 [&](int day, std::vector<unsigned char>& data) {
                   std::string path = std::string(directory) + "\\" +
                                      TodoListFileName(dates.SelectedYear, dates.SelectedMonth, day);
-                  return ReadRecordFile(path.c_str(), data);
+                  return ReadDayFileBytes(path.c_str(), data);
                 },
                 Entries, Count, Selection);
   // Owner-drawn rows without strings: each row's item data is its entry's index.

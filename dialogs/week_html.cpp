@@ -7,8 +7,8 @@
 #include "core/week_html.h"
 #include "dialogs/html_save.h"
 #include "dialogs/shared_dates.h"
-#include "sheet/file_io.h"
 #include "sheet/library_file.h"
+#include "shell/day_file_bytes.h"
 #include "shell/mirnowllog.h"
 #include "winkit/seam.h"
 
@@ -30,7 +30,7 @@ void WeekHtml::HtmlMake(HWND parent) {
     WeekDayFileStem(stem, WeekDates[i]);
     std::vector<unsigned char> file;
     bool opened = MakeDayFilePath(dayPath, sizeof dayPath, library.Parent, library.Name, stem) &&
-                  ReadRecordFile(dayPath, file);
+                  ReadDayFileBytes(dayPath, file);
     if (!opened) TraceLog->OpenFailed("WeekHtml::HtmlMake", "", dayPath);
     AppendWeekDayRow(page, i, WeekDates[i], opened ? file.data() : nullptr, file.size());
   }

@@ -17,6 +17,7 @@
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
 #include "shell/shared_records.h"
+#include "shell/side_files.h"
 #include "shell/toolbar_base.h"
 #include "winkit/application.h"
 #include "winkit/frame_window.h"

@@ -1,7 +1,6 @@
 // Loading and saving the selected date's day file of the current library.
 #include <windows.h>
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -10,7 +9,6 @@
 #include "core/day_file_writer.h"
 #include "core/library_list.h"
 #include "dialogs/shared_dates.h"
-#include "sheet/file_io.h"
 #include "sheet/library_file.h"
 #include "sheet/loaded_day.h"
 #include "sheet/yavmor_window.h"
@@ -18,6 +16,8 @@
 #include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
 #include "shell/shared_records.h"
+#include "winkit/dialog.h"
+#include "winkit/record_file.h"
 #include "winkit/seam.h"
 
 bool TYavmorWindow::ReadCurrentLibrary(const char* where) {
@@ -28,6 +28,8 @@ bool TYavmorWindow::ReadCurrentLibrary(const char* where) {
     TraceLog->OpenFailed(where, "MIRNLIBN32", listPath);
   } else if (lookup == LibraryLookup::NoRecord) {
     TraceLog->Printf("%s:D1_LIBNUM=%lu MIRNLIBN32に該当レコードなし\n", where, ProductKey->ReadDword("D1_LIBNUM"));
+  } else if (lookup == LibraryLookup::Damaged) {
+    TraceLog->Printf("%s:D1_LIBNUM=%lu MIRNLIBN32のレコードが壊れています\n", where, ProductKey->ReadDword("D1_LIBNUM"));
   } else {
     std::memcpy(LibraryParent, record.Parent, sizeof LibraryParent);
     std::memcpy(LibraryName, record.Name, sizeof LibraryName);
@@ -43,6 +45,7 @@ void TYavmorWindow::ScheOpen() {
   DayInfomation();
   ClearLoadedDay(LoadedHeader, *TheDayRecord, DaySchedules, DayTodos);
   bool library = ReadCurrentLibrary("TYavmorWindow::ScheOpen");
+  LoadedDayFile.Start("");
   if (!library) {
     CurrentDayPath[0] = 0;
     ReportMissingLibrary(nullptr);
@@ -55,10 +58,13 @@ void TYavmorWindow::ScheOpen() {
       TraceLog->Printf("TYavmorWindow::ScheOpen:パスが長すぎます:%s\n", LibraryName);
     } else {
       std::vector<unsigned char> data;
-      if (ReadRecordFile(CurrentDayPath, data))
-        ReadDayFile(data.data(), data.size(), LoadedHeader, *TheDayRecord, DaySchedules, DayTodos);
-      else
+      FileRead read = LoadedDayFile.Read(CurrentDayPath, data, kDayFileMaxBytes, Handle);
+      if (read == FileRead::Whole || read == FileRead::Larger) {
+        if (!ReadDayFile(data.data(), data.size(), LoadedHeader, *TheDayRecord, DaySchedules, DayTodos))
+          LoadedDayFile.TookPart();
+      } else {
         TraceLog->OpenFailed("TYavmorWindow::ScheOpen", "", CurrentDayPath, "schefilename");
+      }
     }
   }
   if (SelectedDate.tm_mday == TodayDate.tm_mday && SelectedDate.tm_mon == TodayDate.tm_mon &&
@@ -67,18 +73,31 @@ void TYavmorWindow::ScheOpen() {
 }
 
 void TYavmorWindow::ScheClose() {
-  // Without a path (no library) the day has nowhere to go.
-  if (CurrentDayPath[0] == 0) return;
+  // Without a path (no library) the day has nowhere to go; a file that could not
+  // be read is never written over (the user was told when it was read).
+  if (CurrentDayPath[0] == 0 || LoadedDayFile.IsUnreadable()) return;
   if (!DayFileWanted(*TheDayRecord, RecordFileExists(CurrentDayPath))) return;
   ReadClock();
   StampTime now{TodayDate.tm_year, TodayDate.tm_mon + 1, TodayDate.tm_mday,
                 TodayDate.tm_hour, TodayDate.tm_min,     TodayDate.tm_sec};
   std::vector<unsigned char> bytes = WriteDayFile(LoadedHeader, *TheDayRecord, DaySchedules, DayTodos, now);
-  if (WriteRecordFile(CurrentDayPath, bytes)) return;
-  // The old file stays as it was; the user must know the day was not saved.
+  if (LoadedDayFile.Write(bytes, Handle)) return;
+  // The old file stays as it was, and the user was told.
   TraceLog->Printf("TYavmorWindow::ScheClose:ファイル書き込み失敗\n");
   TraceLog->Printf("TYavmorWindow::ScheClose:schefilename=%s ret=%d\n", CurrentDayPath, -1);
-  char text[kPathSize + 64];
-  std::snprintf(text, sizeof text, "予定ファイルを保存できませんでした。\n%s", CurrentDayPath);
-  Seam().MessageBox(Handle, text, "警告", MB_ICONEXCLAMATION | MB_OK);
+}
+
+bool TYavmorWindow::CanEditDay() {
+  if (CurrentDayPath[0] == 0) {
+    ReportMissingLibrary(Handle);
+    return false;
+  }
+  return LoadedDayFile.CheckWritable(Handle);
+}
+
+bool TYavmorWindow::RunDayDialog(TDialog& dialog) {
+  if (!CanEditDay() || dialog.Execute() != IDOK) return false;
+  ScheClose();
+  ScheOpen();
+  return true;
 }

@@ -6,14 +6,14 @@
 #include "dialogs/periodical_ararm.h"
 #include "dialogs/todo_list.h"
 #include "sheet/yavmor_window.h"
+#include "shell/side_files.h"
 #include "shell/user_messages.h"
 
 void TYavmorWindow::CmFixedSchedule() {
+  if (!SideFileWritable(SideFile::FixedData, Handle)) return;
+  // The dialog stores the timetable on OK; it is read back as the time band shows it.
   auto* dialog = new Kotei(this);
-  if (dialog->Execute() == IDOK) {
-    FixedClose();
-    FixedOpen();
-  }
+  if (dialog->Execute() == IDOK) FixedOpen();
   delete dialog;
   // A refused OK may have stored rows too: the time band shows them.
   View.PaintRequest = kPaintAll;
@@ -23,6 +23,7 @@ void TYavmorWindow::CmFixedSchedule() {
 
 void TYavmorWindow::CmHolidays() {
   // The table changed in memory reaches its file when the window ends.
+  if (!SideFileWritable(SideFile::Holidays, Handle)) return;
   auto* dialog = new Celebrate(this);
   dialog->Execute();
   delete dialog;
@@ -30,6 +31,7 @@ void TYavmorWindow::CmHolidays() {
 
 void TYavmorWindow::CmPeriodicAlarms() {
   // The dialog edits the table the alarm timer reads and writes its file itself.
+  if (!SideFileWritable(SideFile::FixedAlarm, Handle)) return;
   auto* dialog = new PeriodicalArarm(this);
   dialog->Execute();
   delete dialog;

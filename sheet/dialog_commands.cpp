@@ -25,9 +25,6 @@ void TYavmorWindow::CmTodoInput() {
   std::snprintf(TodoInputXfer.Month, sizeof TodoInputXfer.Month, "%02d", SelectedDate.tm_mon + 1);
   std::snprintf(TodoInputXfer.Day, sizeof TodoInputXfer.Day, "%02d", SelectedDate.tm_mday);
   std::unique_ptr<TodoInput> dialog(new TodoInput(this, IDD_TODOINPUT));
-  if (dialog->Execute() == 1) {
-    ScheClose();
-    ScheOpen();
-  }
+  RunDayDialog(*dialog);
   Invalidate(true);
 }

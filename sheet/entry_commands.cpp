@@ -7,8 +7,8 @@
 #include <cstring>
 #include <memory>
 
-#include "core/line_buffer.h"
 #include "core/jump_time.h"
+#include "core/line_buffer.h"
 #include "core/sjis.h"
 #include "dialogs/date_jump.h"
 #include "dialogs/sce_input.h"
@@ -47,10 +47,7 @@ void TYavmorWindow::CmJumpToTime() {
 
 void TYavmorWindow::RunScheduleEntry() {
   SceInput dialog(this);
-  if (dialog.Execute() == IDOK) {
-    ScheClose();
-    ScheOpen();
-  }
+  RunDayDialog(dialog);
   View.PaintRequest = kPaintAll;
   View.ExtraLineRequest = kExtraNone;
   Invalidate();

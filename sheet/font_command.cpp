@@ -27,7 +27,7 @@ void TYavmorWindow::F_Menu_Font_Action() {
   if (!Seam().ChooseFont(&choose)) return;
   lf.lfFaceName[LF_FACESIZE - 1] = 0;
 
-  if (!WriteLogFontFile(lf)) TraceLog->Write("TYavmorWindow::F_Menu_Font_Action:ファイル書き込み失敗\n");
+  if (!WriteLogFontFile(lf, Handle)) TraceLog->Write("TYavmorWindow::F_Menu_Font_Action:ファイル書き込み失敗\n");
   delete TheSettings->ScreenFont;
   TheSettings->ScreenFont = new TFont(lf);
   MeasureScreenFont(GetHandle());

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "sheet/file_io.h"
 #include "sheet/yavmor_window.h"
 #include "shell/data_path.h"
 #include "shell/regist_work.h"
 #include "shell/version_yavmor.h"
+#include "winkit/record_file.h"
 #include "winkit/seam.h"
 
 void TYavmorWindow::CmHelpContents() {

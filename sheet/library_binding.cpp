@@ -8,9 +8,9 @@
 #include "core/library_list.h"
 #include "core/sheet_scroll.h"
 #include "libdialogs/quorvelp.h"
-#include "sheet/file_io.h"
 #include "sheet/yavmor_window.h"
 #include "shell/data_path.h"
+#include "shell/kept_file.h"
 #include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
 #include "winkit/seam.h"
@@ -40,15 +40,23 @@ struct LibraryWorkBuffers {
   }
 };
 
-// The library list into the buffers; the number of entries.
-int ReadLibraryList(const char* listPath, LibraryWorkBuffers& work) {
+// The library list into the buffers; the number of entries, or -1 when the list
+// is there but could not be read (the user was told: it is not edited then).
+int ReadLibraryList(KeptFile& list, const char* listPath, LibraryWorkBuffers& work, HWND owner) {
   std::vector<unsigned char> data;
-  if (!listPath[0] || !ReadRecordFile(listPath, data)) {
+  FileRead read = listPath[0] ? list.Read(listPath, data, kLibraryEntryMax * kLibraryRecordSize + 1, owner)
+                              : FileRead::Missing;
+  if (read == FileRead::Missing || read == FileRead::Unreadable) {
     TraceLog->OpenFailed(kWhere, "", listPath);
+    if (read == FileRead::Unreadable) return -1;
+    list.Start(listPath);
     Seam().MessageBox(nullptr, "MIRNライブラリは未登録です。", "通告", MB_OK | MB_ICONEXCLAMATION);
     return 0;
   }
-  return LibraryBuffersFromBytes(data.data(), data.size(), work.Dirs, work.Names, kLibraryEntryMax);
+  int count = LibraryBuffersFromBytes(data.data(), data.size(), work.Dirs, work.Names, kLibraryEntryMax);
+  // The buffers hold the whole list when writing them back gives the same bytes.
+  if (LibraryListFromBuffers(work.Dirs, work.Names, count) != data) list.TookPart();
+  return count;
 }
 
 }  // namespace
@@ -67,15 +75,16 @@ void TYavmorWindow::D_Menu_Dir_Action() {
 
   {
     LibraryWorkBuffers work;
+    KeptFile list("ライブラリ一覧ファイル");
     char listPath[kPathSize];
     if (!DataFilePath("MIRNLIBN32", listPath)) listPath[0] = 0;
-    int count = ReadLibraryList(listPath, work);
+    int count = ReadLibraryList(list, listPath, work, GetHandle());
     int current = static_cast<int>(ProductKey->ReadDword("D1_LIBNUM"));
     if (current < 0 || current >= count) current = -1;  // a stale index selects nothing
 
     char helpPath[kPathSize];
     if (!DataFilePath("Yavmor.hlp", helpPath)) helpPath[0] = 0;
-    QuorvelMirnlibEntry = QuorvelExport<QuorvelMirnlibProc>(QuorvelModule, "QuorvelMirnlib");
+    QuorvelMirnlibEntry = count < 0 ? nullptr : QuorvelExport<QuorvelMirnlibProc>(QuorvelModule, "QuorvelMirnlib");
     if (QuorvelMirnlibEntry) {
       int before = current;
       int result = QuorvelMirnlibEntry(GetHandle(), "ＹＡＶライブラリの登録", helpPath, "ライブラリの設定",
@@ -83,12 +92,18 @@ void TYavmorWindow::D_Menu_Dir_Action() {
       if (count < 0) count = 0;
       if (count > kLibraryEntryMax) count = kLibraryEntryMax;
       work.Terminate(count);
-      if (result == 1 && listPath[0] && !WriteRecordFile(listPath, LibraryListFromBuffers(work.Dirs, work.Names, count)))
+      // The index follows the list only when the list was written: it would
+      // otherwise name another entry of the old list. Both then stay as they were.
+      bool stored = result != 1 || (listPath[0] && list.Write(LibraryListFromBuffers(work.Dirs, work.Names, count),
+                                                              GetHandle()));
+      if (!stored) {
         TraceLog->Printf("%s:MIRNLIBN32書き込み失敗 filename=%s\n", kWhere, listPath);
-      // Only an entry of the list is stored; an editor that selected nothing keeps
-      // the library as it was.
-      if (current < 0 || current >= count) current = before >= 0 && before < count ? before : 0;
-      ProductKey->WriteDword("D1_LIBNUM", static_cast<DWORD>(current));
+      } else {
+        // Only an entry of the list is stored; an editor that selected nothing keeps
+        // the library as it was.
+        if (current < 0 || current >= count) current = before >= 0 && before < count ? before : 0;
+        ProductKey->WriteDword("D1_LIBNUM", static_cast<DWORD>(current));
+      }
     }
   }
   QuorvelMirnlibEntry = nullptr;

@@ -8,7 +8,8 @@
 
 LibraryLookup ReadCurrentLibraryRecord(LibraryRecord& record, char (&listPath)[kPathSize]) {
   if (!DataFilePath("MIRNLIBN32", listPath)) return LibraryLookup::NoList;
-  HANDLE list = ::CreateFileA(listPath, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE list =
+      ::CreateFileA(listPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (list == INVALID_HANDLE_VALUE) return LibraryLookup::NoList;
   DWORD index = ProductKey->ReadDword("D1_LIBNUM");
   LARGE_INTEGER size{}, at{};
@@ -23,7 +24,7 @@ LibraryLookup ReadCurrentLibraryRecord(LibraryRecord& record, char (&listPath)[k
     if (::SetFilePointerEx(list, at, nullptr, FILE_BEGIN) &&
         ::ReadFile(list, raw.data(), kLibraryRecordSize, &got, nullptr) && got == kLibraryRecordSize) {
       record = LibraryRecordFromBytes(raw.data());
-      result = LibraryLookup::Found;
+      result = LibraryRecordIsWhole(raw.data()) ? LibraryLookup::Found : LibraryLookup::Damaged;
     }
   }
   ::CloseHandle(list);

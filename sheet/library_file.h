@@ -7,6 +7,7 @@
 enum class LibraryLookup {
   NoList,    // the list does not open
   NoRecord,  // D1_LIBNUM is past the list's whole records
+  Damaged,   // the record names no library: a field empty or not ended
   Found,
 };
 

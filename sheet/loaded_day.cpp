@@ -4,4 +4,5 @@ ScheduleItem DaySchedules[kDayItemCount];
 TodoItem DayTodos[kDayItemCount];
 TodoItem TodoClipboard;
 char CurrentDayPath[2560];
+KeptFile LoadedDayFile("予定ファイル");
 AlarmTable TheAlarmTable;

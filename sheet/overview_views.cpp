@@ -9,8 +9,8 @@
 #include "core/overview_view.h"
 #include "core/view_state.h"
 #include "dialogs/shared_dates.h"
-#include "sheet/file_io.h"
 #include "sheet/yavmor_window.h"
+#include "shell/day_file_bytes.h"
 #include "shell/mirnowllog.h"
 
 void TYavmorWindow::ScheDisplay2(bool undecidedOnly) {
@@ -78,7 +78,7 @@ bool TYavmorWindow::ReadViewDay(const char* where, int32_t yymmdd, std::vector<u
   char path[kDayPathSize];
   bool named = OverviewDayFileStem(stem, yymmdd) &&
                MakeDayFilePath(path, sizeof path, LibraryParent, LibraryName, stem);
-  if (named && ReadRecordFile(path, data)) return true;
+  if (named && ReadDayFileBytes(path, data)) return true;
   TraceLog->OpenFailed(where, "", named ? path : stem);
   return false;
 }

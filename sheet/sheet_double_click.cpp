@@ -50,20 +50,14 @@ void TYavmorWindow::OpenDayViewItem(int y) {
     SelectedDate.tm_hour = start / 100;
     SelectedDate.tm_min = start % 100 + 1;
     SceInput dialog(this);
-    if (dialog.Execute() == IDOK) {
-      ScheClose();
-      ScheOpen();
-    }
+    RunDayDialog(dialog);
   } else if (click.Kind == DayClickKind::Todo) {
     TheDayRecord->TodoCursor = static_cast<uint8_t>(click.Slot);
     FillTodoTransfer(SelectedDate.tm_mon + 1, SelectedDate.tm_mday, DayTodos[click.Slot]);
     TodoInput dialog(this, IDD_TODOINPUT);
     // A changed TO-DO is written and read back like an item, so that today's
     // alarms and the view's order follow it.
-    if (dialog.Execute() == IDOK) {
-      ScheClose();
-      ScheOpen();
-    }
+    RunDayDialog(dialog);
   }
   Invalidate(true);
 }
@@ -84,7 +78,7 @@ void TYavmorWindow::OpenTableTodo(int x, int y) {
   ScheOpen();
   const int slot = TheDayRecord->TodoCount > 0 && cell.Level <= kTodoTableLevels ? MatchingTodoSlot(DayTodos, title) : -1;
   const bool found = slot >= 0 && DayTodos[slot].Title[0] != 0;
-  if (found) {
+  if (found && CanEditDay()) {
     TheDayRecord->TodoCursor = static_cast<uint8_t>(slot);
     FillTodoTransfer(month, day, DayTodos[slot]);
     TodoInput dialog(this, IDD_TODOINPUT);

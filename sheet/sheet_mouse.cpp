@@ -43,10 +43,7 @@ void TYavmorWindow::BandClick(int x) {
   SelectedDate.tm_hour = hour;
   SelectedDate.tm_min = minute;
   SceInput dialog(this);
-  if (dialog.Execute() == IDOK) {
-    ScheClose();
-    ScheOpen();
-  }
+  RunDayDialog(dialog);
 }
 
 void TYavmorWindow::BeginSelection(int x, int y) {

@@ -3,53 +3,45 @@
 #include <vector>
 
 #include "core/day_info.h"
-#include "core/fixed_data.h"
-#include "core/holiday_table.h"
 #include "dialogs/shared_dates.h"
-#include "sheet/file_io.h"
 #include "sheet/yavmor_window.h"
 #include "shell/data_path.h"
 #include "shell/mirnowllog.h"
 #include "shell/settings_record.h"
-#include "shell/shared_records.h"
+#include "shell/side_files.h"
+#include "winkit/record_file.h"
 #include "winkit/status_bar.h"
 
-FixedAlarmTable TheFixedAlarmTable;
+namespace {
+bool Opened(FileRead read) { return read == FileRead::Whole || read == FileRead::Larger; }
+}  // namespace
 
 void TYavmorWindow::FixedOpen() {
   char path[kPathSize];
-  std::vector<unsigned char> data;
-  if (!DataFilePath("FixedData", path)) return;
-  if (!ReadRecordFile(path, data)) {
+  if (!Opened(LoadSideFile(SideFile::FixedData, Handle)) && DataFilePath("FixedData", path))
     TraceLog->OpenFailed("TYavmorWindow::FixedOpen", "FixedData", path);
-    return;
-  }
-  ParseFixedData(data.data(), data.size(), *TheFixedDataRecord);
 }
 
 void TYavmorWindow::FixedClose() {
   char path[kPathSize];
-  if (!DataFilePath("FixedData", path)) return;
-  if (!WriteRecordFile(path, SerializeFixedData(*TheFixedDataRecord)))
+  // A timetable that could not be read is never written over from the empty one.
+  if (SideFileUnreadable(SideFile::FixedData)) return;
+  if (!StoreSideFile(SideFile::FixedData, Handle) && DataFilePath("FixedData", path))
     TraceLog->OpenFailed("TYavmorWindow::FixedClose", "FixedData", path);
 }
 
 void TYavmorWindow::CelebrateOpen() {
   char path[kPathSize];
-  std::vector<unsigned char> data;
-  if (!DataFilePath("祝日ﾌｧｲﾙ", path)) return;
-  if (!ReadRecordFile(path, data)) {
+  if (!Opened(LoadSideFile(SideFile::Holidays, Handle)) && DataFilePath("祝日ﾌｧｲﾙ", path)) {
     TraceLog->Write("TYavmorWindow::CelebrateOpen:祝日ﾌｧｲﾙオープン失敗\n");
     TraceLog->Printf("TYavmorWindow::CelebrateOpen:filename=%s ret=%d\n", path, -1);
-    return;
   }
-  ParseHolidayTable(data.data(), data.size(), TheDayRecord->Holidays);
 }
 
 void TYavmorWindow::CelebrateClose() {
   char path[kPathSize];
-  if (!DataFilePath("祝日ﾌｧｲﾙ", path)) return;
-  if (!WriteRecordFile(path, SerializeHolidayTable(TheDayRecord->Holidays)))
+  if (SideFileUnreadable(SideFile::Holidays)) return;
+  if (!StoreSideFile(SideFile::Holidays, Handle) && DataFilePath("祝日ﾌｧｲﾙ", path))
     TraceLog->OpenFailed("TYavmorWindow::CelebrateClose", "", path);
 }
 
@@ -57,7 +49,8 @@ void TYavmorWindow::DayInfomation() {
   char path[kPathSize];
   std::vector<unsigned char> data;
   if (!DataFilePath("dayInfo", path)) return;
-  if (!ReadRecordFile(path, data)) {
+  // The file is only read: its records past those consulted are never needed.
+  if (!Opened(ReadRecordFile(path, data, kDayInfoMaxRecords * sizeof(DayInfoRecord)))) {
     TraceLog->Write("TYavmorWindow:DayInfomation:dayInfoファイルオープン失敗\n");
     TraceLog->Printf("TYavmorWindow::DayInfomation:filename=%s ret=%d\n", path, -1);
     return;
@@ -69,12 +62,7 @@ void TYavmorWindow::DayInfomation() {
 
 void TYavmorWindow::ReadFixedAlarms() {
   char path[kPathSize];
-  std::vector<unsigned char> data;
   TheFixedAlarmTable = FixedAlarmTable{};
-  if (!DataFilePath("FixedAlarm", path)) return;
-  if (!ReadRecordFile(path, data)) {
+  if (!Opened(LoadSideFile(SideFile::FixedAlarm, Handle)) && DataFilePath("FixedAlarm", path))
     TraceLog->OpenFailed("TYavmorWindow::SetupWindow", "定時アラーム", path);
-    return;
-  }
-  TheFixedAlarmTable = ParseFixedAlarmTable(data.data(), data.size());
 }

@@ -3,20 +3,24 @@
 #include <cstdio>
 #include <cstring>
 
+#include "addressbook/person_store.h"
 #include "core/alarm_tick.h"
 #include "core/calendar_dates.h"
 #include "core/day_view.h"
+#include "core/library_list.h"
+#include "core/pattern_library.h"
 #include "core/sheet_scroll.h"
 #include "dialogs/calendar_pro.h"
 #include "dialogs/shared_dates.h"
-#include "sheet/alarm_window.h"
 #include "resources/yavmor_ids.h"
+#include "sheet/alarm_window.h"
 #include "sheet/loaded_day.h"
 #include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
 #include "shell/shared_records.h"
 #include "shell/user_messages.h"
+#include "winkit/record_file.h"
 #include "winkit/status_bar.h"
 
 
@@ -58,6 +62,7 @@ void TYavmorWindow::SetupWindow() {
   TWindow::SetupWindow();
   FixedOpen();
   ScheOpen();
+  RemoveLeftoverWrites();
   ShowDateStatus();
   CelebrateOpen();
   Calendar = new CalendarPro(this);
@@ -69,6 +74,19 @@ void TYavmorWindow::SetupWindow() {
   StartResidentMode();
   RemoveBarsAtStart();
   ReadFixedAlarms();
+}
+
+void TYavmorWindow::RemoveLeftoverWrites() {
+  char dir[kPathSize];
+  ProductKey->ReadString("DIR", dir, sizeof dir);
+  for (const char* sub : {"", kPatternDirName, kAddressDirName}) {
+    char path[kPathSize];
+    int n = std::snprintf(path, sizeof path, sub[0] ? "%s\\%s" : "%s%s", dir, sub);
+    if (dir[0] && n > 0 && static_cast<size_t>(n) < sizeof path) RemoveLeftoverTempFiles(path);
+  }
+  char library[kPathSize];
+  if (CurrentDayPath[0] && LibraryDirectory(MakeLibraryRecord(LibraryParent, LibraryName), library, sizeof library))
+    RemoveLeftoverTempFiles(library);
 }
 
 void TYavmorWindow::ShowDateStatus() {

@@ -10,29 +10,28 @@
 #include <memory>
 #include <vector>
 
-#include "core/fixed_alarm.h"
+#include "core/clip_position.h"
 #include "core/line_buffer.h"
 #include "core/mrd_document.h"
 #include "core/overview_view.h"
-#include "core/week_todo_table.h"
-#include "core/view_state.h"
-#include "core/clip_position.h"
 #include "core/sheet_layout.h"
 #include "core/sheet_selection.h"
+#include "core/view_state.h"
+#include "core/week_todo_table.h"
+#include "libdialogs/quorvelp.h"
 #include "sheet/caret_position2.h"
 #include "sheet/clip_copy.h"
 #include "sheet/clip_draw2.h"
 #include "sheet/text_scroll.h"
 #include "sheet/textwrite2.h"
 #include "winkit/popup_menu.h"
-#include "libdialogs/quorvelp.h"
 #include "winkit/window.h"
 
 class AlarmWindow;
+class TDialog;
 class CalendarPro;
 class TCommandEnabler;
 
-extern FixedAlarmTable TheFixedAlarmTable;  // the five periodic alarms
 // 1 while the tool bar or the function bar is taken out of the harbor by its toggle.
 extern uint8_t ToolbarRemoved;
 extern uint8_t FunctionBarRemoved;
@@ -48,6 +47,12 @@ class TYavmorWindow : public TWindow {
   // The selected date's day: loaded from and saved to the current library.
   void ScheOpen();
   void ScheClose();
+  // Whether the loaded day can take a change: there is a library to save it into
+  // and its file was readable. Otherwise the user is told and false returned.
+  bool CanEditDay();
+  // Runs a dialog that edits the loaded day, when it can take a change; after OK
+  // the day is written and read back. True after OK.
+  bool RunDayDialog(TDialog& dialog);
   // The fixed timetable, the holiday table and the day note.
   void FixedOpen();
   void FixedClose();
@@ -204,6 +209,10 @@ class TYavmorWindow : public TWindow {
   // The advance alarm's switch (F3_CHK) and its lead minutes (F3_SLD, 0 when off).
   void ReadAdvanceAlarm();
   void ReadFixedAlarms();
+  // Removes what writes left behind when the program was ended in the middle of
+  // them, in the data directory, its pattern and address directories and the
+  // current library.
+  void RemoveLeftoverWrites();
   // Reads the current library's record from the library list; false (logged under
   // where) when the list or the record is missing or not whole.
   bool ReadCurrentLibrary(const char* where);

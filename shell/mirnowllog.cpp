@@ -29,7 +29,11 @@ mirnowllog::~mirnowllog() {
 }
 
 void mirnowllog::Write(const char* text) {
-  if (Stream) std::fputs(text, Stream);
+  if (!Stream) return;
+  std::fputs(text, Stream);
+  // Each line reaches the file at once: the log tells of failures, and a full disk
+  // or an ended program must not take the last lines with it.
+  std::fflush(Stream);
 }
 
 void mirnowllog::Printf(const char* format, ...) {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/sjis.h"
+#include "core/registry_value.h"
 
 TRegistWork* ProductKey = nullptr;
 TRegistWork* EditorKey = nullptr;
@@ -17,24 +17,16 @@ TRegistWork::~TRegistWork() {
   if (Key) ::RegCloseKey(Key);
 }
 
-LONG TRegistWork::Read(const char* name, DWORD* type, void* buffer, DWORD* size) {
+LONG TRegistWork::Read(const char* name, DWORD* type, std::vector<unsigned char>& data) {
+  data.clear();
   if (!Key) return ERROR_INVALID_HANDLE;
-  DWORD stored = 0, storedType = 0;
-  LONG r = ::RegQueryValueExA(Key, name, nullptr, &storedType, nullptr, &stored);
+  DWORD stored = 0;
+  LONG r = ::RegQueryValueExA(Key, name, nullptr, type, nullptr, &stored);
   if (r != ERROR_SUCCESS) return r;
-  std::vector<unsigned char> data(stored + 1, 0);
-  r = ::RegQueryValueExA(Key, name, nullptr, &storedType, data.data(), &stored);
-  if (r != ERROR_SUCCESS) return r;
-  if (type) *type = storedType;
-  if (storedType == REG_SZ || storedType == REG_EXPAND_SZ) {
-    // Terminated within the caller's buffer, cut at a character boundary.
-    CopyToField(static_cast<char*>(buffer), *size, reinterpret_cast<const char*>(data.data()), stored);
-  } else {
-    if (stored > *size) return ERROR_MORE_DATA;
-    std::memcpy(buffer, data.data(), stored);
-  }
-  *size = stored;
-  return ERROR_SUCCESS;
+  data.resize(stored);
+  r = ::RegQueryValueExA(Key, name, nullptr, type, data.data(), &stored);
+  data.resize(r == ERROR_SUCCESS ? stored : 0);
+  return r;
 }
 
 LONG TRegistWork::Write(const char* name, DWORD type, const void* data, DWORD size) {
@@ -43,16 +35,20 @@ LONG TRegistWork::Write(const char* name, DWORD type, const void* data, DWORD si
 }
 
 DWORD TRegistWork::ReadDword(const char* name, DWORD preset) {
-  DWORD value = preset, size = sizeof value;
-  Read(name, nullptr, &value, &size);
+  DWORD type = 0;
+  std::vector<unsigned char> data;
+  uint32_t value = 0;
+  if (Read(name, &type, data) != ERROR_SUCCESS || !RegistryDwordValue(type, data.data(), data.size(), value))
+    return preset;
   return value;
 }
 
 void TRegistWork::ReadString(const char* name, char* buffer, size_t cap) {
   if (cap == 0) return;
-  std::memset(buffer, 0, cap);
-  DWORD size = static_cast<DWORD>(cap);
-  Read(name, nullptr, buffer, &size);
+  DWORD type = 0;
+  std::vector<unsigned char> data;
+  if (Read(name, &type, data) != ERROR_SUCCESS) type = REG_NONE;
+  RegistryStringValue(type, data.data(), data.size(), buffer, cap);
 }
 
 COLORREF TRegistWork::ReadColour(const char* red, const char* green, const char* blue) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <vector>
 
 class TRegistWork {
  public:
@@ -11,15 +12,15 @@ class TRegistWork {
   TRegistWork(const TRegistWork&) = delete;
   TRegistWork& operator=(const TRegistWork&) = delete;
 
-  // Reads one value into buffer (size: its capacity in, the stored size out). A
-  // missing value leaves the buffer as it was; a string is always terminated.
-  LONG Read(const char* name, DWORD* type, void* buffer, DWORD* size);
+  // Reads one value's type and bytes; data is empty for a missing value.
+  LONG Read(const char* name, DWORD* type, std::vector<unsigned char>& data);
   // Writes one value; a string is written with its terminating NUL.
   LONG Write(const char* name, DWORD type, const void* data, DWORD size);
 
-  // A DWORD value, or preset when missing.
+  // A DWORD value, or preset when missing or of another type.
   DWORD ReadDword(const char* name, DWORD preset = 0);
-  // A string value into a buffer of cap bytes, preset to empty.
+  // A string value into a buffer of cap bytes, always terminated; empty when
+  // missing or of another type.
   void ReadString(const char* name, char* buffer, size_t cap);
   // A colour kept as three DWORD values whose low bytes are red, green and blue.
   COLORREF ReadColour(const char* red, const char* green, const char* blue);

@@ -1,38 +1,45 @@
 #include "shell/screen_font.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/log_font.h"
-#include "sheet/file_io.h"
 #include "shell/data_path.h"
+#include "shell/kept_file.h"
 #include "shell/settings_record.h"
 #include "winkit/gdi.h"
 
 static_assert(sizeof(LOGFONTA) == sizeof(LogFontRecord), "logftyav is the platform's logical font");
 
+namespace {
+// logftyav as it was last read, which decides what a write may do.
+KeptFile& FontFileKept() {
+  static KeptFile file("フォントファイル");
+  return file;
+}
+}  // namespace
+
 FontFile ReadLogFontFile(LOGFONTA& lf) {
   char path[kPathSize];
   if (!DataFilePath("logftyav", path)) return FontFile::Missing;
-  HANDLE file = ::CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return FontFile::Missing;
-  // One record is read: a failed read and a short file are told apart.
-  unsigned char bytes[sizeof(LogFontRecord)];
-  DWORD got = 0;
-  BOOL read = ::ReadFile(file, bytes, sizeof bytes, &got, nullptr);
-  ::CloseHandle(file);
-  if (!read) return FontFile::Unreadable;
+  std::vector<unsigned char> data;
+  FileRead read = FontFileKept().Read(path, data, sizeof lf + 1, nullptr);
+  if (read == FileRead::Missing) return FontFile::Missing;
+  if (read == FileRead::Unreadable) return FontFile::Unreadable;
+  if (read != FileRead::Whole || data.size() != sizeof lf) FontFileKept().TookPart();
   LogFontRecord record;
-  if (!LogFontFromBytes(bytes, got, record)) return FontFile::Short;
+  if (!LogFontFromBytes(data.data(), data.size(), record)) return FontFile::Short;
   std::memcpy(&lf, &record, sizeof lf);
   return FontFile::Read;
 }
 
-bool WriteLogFontFile(const LOGFONTA& lf) {
+bool WriteLogFontFile(const LOGFONTA& lf, HWND owner) {
   char path[kPathSize];
   if (!DataFilePath("logftyav", path)) return false;
+  if (FontFileKept().Path() != std::string(path)) FontFileKept().Start(path);
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&lf);
-  return WriteRecordFile(path, std::vector<unsigned char>(bytes, bytes + sizeof lf));
+  return FontFileKept().Write(std::vector<unsigned char>(bytes, bytes + sizeof lf), owner);
 }
 
 void MeasureScreenFont(HWND window) {

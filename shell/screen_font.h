@@ -9,8 +9,9 @@ enum class FontFile { Missing, Unreadable, Short, Read };
 // face name terminated); lf is untouched otherwise. Unreadable when the read
 // itself failed, Short when the file holds less than a record.
 FontFile ReadLogFontFile(LOGFONTA& lf);
-// Writes lf as <DIR>\logftyav; false when the file was not written whole.
-bool WriteLogFontFile(const LOGFONTA& lf);
+// Writes lf as <DIR>\logftyav; false, the user told (boxes owned by owner), when
+// the file was not written. A file that could not be read is never written over.
+bool WriteLogFontFile(const LOGFONTA& lf, HWND owner);
 
 // Measures the screen font (the system fixed font when there is none) in a
 // device context of window (the screen for none): the cell is the extent of "城"

@@ -39,6 +39,8 @@ MCIERROR TSeam::MciSendString(const char* command) { return ::mciSendStringA(com
 
 BOOL TSeam::MessageBeep(UINT type) { return ::MessageBeep(type); }
 
+BOOL TSeam::MoveFileEx(const char* from, const char* to, DWORD flags) { return ::MoveFileExA(from, to, flags); }
+
 namespace {
 TSeam systemSeam;
 TSeam* current = &systemSeam;

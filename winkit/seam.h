@@ -1,6 +1,7 @@
 // The one seam between the program and what a test must observe or must not
 // really do: message boxes, help, opening documents, starting programs, the font
-// dialog, sounds and the clock. Set once at start; the default calls the system.
+// dialog, sounds, the clock, and the step that replaces a written file
+// (a test makes it fail). Set once at start; the default calls the system.
 #pragma once
 #include <windows.h>
 #include <commdlg.h>
@@ -29,6 +30,8 @@ class TSeam {
   virtual MCIERROR MciSendString(const char* command);
   // Plays the system's beep of the given type.
   virtual BOOL MessageBeep(UINT type);
+  // Moves a file over another (MoveFileExA): the last step of every file write.
+  virtual BOOL MoveFileEx(const char* from, const char* to, DWORD flags);
 };
 
 // The seam in force; the system's own until SetSeam replaces it.

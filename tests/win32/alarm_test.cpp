@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "alarm_days.h"
-#include "main_window_fixture.h"
-#include "modal_driver.h"
 #include "core/toolbar_kinds.h"
 #include "dialogs/calendar_pro.h"
 #include "dialogs/shared_dates.h"
+#include "main_window_fixture.h"
+#include "modal_driver.h"
 #include "resources/yavmor_ids.h"
 #include "sheet/alarm_window.h"
 #include "sheet/loaded_day.h"
@@ -25,6 +25,7 @@
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
 #include "shell/shared_records.h"
+#include "shell/side_files.h"
 #include "shell/toolbar_base.h"
 #include "shell/yavmor_app.h"
 #include "test_env.h"

@@ -142,6 +142,40 @@ TEST_F(LibraryCommandsTest, EditorThatChangedTheListRewritesItAndTheDayComesFrom
   EXPECT_EQ(given.substr(0, expected.size()), expected);
 }
 
+TEST_F(LibraryCommandsTest, ListThatCouldNotBeWrittenKeepsTheIndexAsItWas) {
+  FirstRun();
+  LibraryWithDay("新ライブラリ", "新しい予定");
+  InstallDll("FAKE_QUORVELP");
+  ::SetEnvironmentVariableA("FAKE_QUORVELP_RESULT", "1");
+  ::SetEnvironmentVariableA("FAKE_QUORVELP_PARENT", data.Path().c_str());
+  ::SetEnvironmentVariableA("FAKE_QUORVELP_NAME", "新ライブラリ");
+  seam.RefusedTargets = {"MIRNLIBN32"};
+  Start();
+  auto before = ReadWholeFile(data.File("MIRNLIBN32"));
+  const DWORD index = RegDword("D1_LIBNUM");
+  Command(CM_LIBRARYLIST);
+  ASSERT_EQ(seam.Boxes.size(), 1u);
+  EXPECT_EQ(seam.Boxes[0].Text, "ライブラリ一覧ファイルを保存できませんでした。\n" + data.File("MIRNLIBN32"));
+  EXPECT_EQ(ReadWholeFile(data.File("MIRNLIBN32")), before);
+  EXPECT_EQ(RegDword("D1_LIBNUM"), index) << "the index of a list that was not written would name another library";
+}
+
+TEST_F(LibraryCommandsTest, ListHeldByAnotherProgramIsNotEdited) {
+  FirstRun();
+  InstallDll("FAKE_QUORVELP");
+  ::SetEnvironmentVariableA("FAKE_QUORVELP_RESULT", "1");
+  Start();
+  auto before = ReadWholeFile(data.File("MIRNLIBN32"));
+  HANDLE held = ::CreateFileA(data.File("MIRNLIBN32").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  Command(CM_LIBRARYLIST);
+  ::CloseHandle(held);
+  ASSERT_GE(seam.Boxes.size(), 1u);
+  EXPECT_EQ(seam.Boxes[0].Text, "ライブラリ一覧ファイルを読めませんでした。\n" + data.File("MIRNLIBN32"));
+  EXPECT_FALSE(FileExists(data.File("editor.txt"))) << "the editor never ran on an empty list";
+  EXPECT_EQ(ReadWholeFile(data.File("MIRNLIBN32")), before);
+}
+
 TEST_F(LibraryCommandsTest, EditorThatOnlyChoseAnotherLibraryLeavesTheListButSwitches) {
   FirstRun();
   InstallDll("FAKE_QUORVELP");

@@ -12,6 +12,7 @@
 #include "main_window_fixture.h"
 #include "modal_driver.h"
 #include "resources/yavmor_ids.h"
+#include "shell/side_files.h"
 
 namespace {
 

@@ -51,9 +51,28 @@ TEST_F(ShellTest, StringWithoutTerminatorReadsAsExactlyItsText) {
   ::RegCloseKey(key);
   char buffer[16];
   std::memset(buffer, 'x', sizeof buffer);
-  DWORD size = sizeof buffer;
-  ProductKey->Read("MRDFILE", nullptr, buffer, &size);
+  ProductKey->ReadString("MRDFILE", buffer, sizeof buffer);
   EXPECT_STREQ(buffer, "ABC");
+}
+
+TEST_F(ShellTest, ValueOfAnotherTypeReadsAsMissing) {
+  HKEY key;
+  ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, kProductKeyPath, 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
+  const BYTE full[16] = {'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A'};
+  const DWORD number = 0x41414141;
+  ::RegSetValueExA(key, "B4_DIR", 0, REG_BINARY, full, sizeof full);
+  ::RegSetValueExA(key, "B5_DIR", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
+  ::RegSetValueExA(key, "F3_SLD", 0, REG_SZ, reinterpret_cast<const BYTE*>("12"), 3);
+  ::RegSetValueExA(key, "F3_CHK", 0, REG_BINARY, reinterpret_cast<const BYTE*>(&number), sizeof number);
+  ::RegCloseKey(key);
+  for (const char* name : {"B4_DIR", "B5_DIR"}) {
+    char buffer[16];
+    std::memset(buffer, 'x', sizeof buffer);
+    ProductKey->ReadString(name, buffer, sizeof buffer);
+    EXPECT_STREQ(buffer, "") << name;
+  }
+  EXPECT_EQ(ProductKey->ReadDword("F3_SLD", 7u), 7u);
+  EXPECT_EQ(ProductKey->ReadDword("F3_CHK", 7u), 7u);
 }
 
 TEST_F(ShellTest, LongStringIsCutAtACharacterBoundary) {
@@ -66,9 +85,12 @@ TEST_F(ShellTest, LongStringIsCutAtACharacterBoundary) {
 TEST_F(ShellTest, MissingValueKeepsThePreset) {
   EXPECT_EQ(ProductKey->ReadDword("E2_KEEP1", 7u), 7u);
   char buffer[8] = "keep";
-  DWORD size = sizeof buffer;
-  ProductKey->Read("B4_DIR", nullptr, buffer, &size);
-  EXPECT_STREQ(buffer, "keep");
+  ProductKey->ReadString("B4_DIR", buffer, sizeof buffer);
+  EXPECT_STREQ(buffer, "");
+  DWORD type = 0;
+  std::vector<unsigned char> data{1};
+  EXPECT_NE(ProductKey->Read("B4_DIR", &type, data), ERROR_SUCCESS);
+  EXPECT_TRUE(data.empty());
 }
 
 TEST_F(ShellTest, LogLiesInTheCurrentDirectoryWhileDirIsEmptyAndEndsLinesWithCrLf) {

@@ -27,6 +27,16 @@ BOOL TTestSeam::MessageBeep(UINT) {
   return TRUE;
 }
 
+BOOL TTestSeam::MoveFileEx(const char* from, const char* to, DWORD flags) {
+  const std::string target = to;
+  for (const std::string& end : RefusedTargets)
+    if (target.size() >= end.size() && target.compare(target.size() - end.size(), end.size(), end) == 0) {
+      ::SetLastError(ERROR_DISK_FULL);
+      return FALSE;
+    }
+  return TSeam::MoveFileEx(from, to, flags);
+}
+
 DWORD TTestSeam::StartProgram(const char* application, const char* commandLine, int show) {
   Starts.push_back({application ? application : "", commandLine ? commandLine : "", show});
   return RunPrograms ? TSeam::StartProgram(application, commandLine, show) : 0;

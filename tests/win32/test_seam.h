@@ -28,6 +28,9 @@ class TTestSeam : public TSeam {
   // Sounds are recorded in order ("beep", the MCI strings) and never happen.
   MCIERROR MciSendString(const char* command) override;
   BOOL MessageBeep(UINT type) override;
+  // Replaces files as the system does, except a target whose path ends with one of
+  // RefusedTargets: that move fails as on a full disk.
+  BOOL MoveFileEx(const char* from, const char* to, DWORD flags) override;
 
   std::vector<Box> Boxes;
   struct Help {
@@ -60,4 +63,5 @@ class TTestSeam : public TSeam {
   bool RunPrograms = false;
   int Answer = IDOK;
   time_t FixedNow = 0;
+  std::vector<std::string> RefusedTargets;
 };
