@@ -613,7 +613,9 @@ TEST(DayFileReader, FileCutAnywhereKeepsEveryItemWhoseRecordsAreThere) {
     EXPECT_EQ(day->Record.TodoCount, todos) << "cut at " << cut;
     for (int i = 0; i < day->Record.ScheduleCount; ++i)
       EXPECT_EQ(std::string(day->Schedules[i].Body), std::string(80 * i, 'b')) << "cut at " << cut;
-    if (cut % 256 != 0) EXPECT_FALSE(whole) << "cut at " << cut;
+    if (cut % 256 != 0) {
+      EXPECT_FALSE(whole) << "cut at " << cut;
+    }
   }
 }
 

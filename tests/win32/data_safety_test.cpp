@@ -174,8 +174,9 @@ TEST_F(DataSafetyTest, DayOfTwentyItemsKeepsItsOldBytesBesideItBeforeTheFirstSav
 }
 
 TEST_F(DataSafetyTest, DayCutInsideARecordKeepsItsOldBytesAndItsWholeItems) {
+  // Cut inside the third item's flag record: its level record is gone.
   const std::vector<unsigned char> full = DayOfItems(TomorrowStem(), 3);
-  ExpectKeptBesideAtSave(std::vector<unsigned char>(full.begin(), full.end() - 100), 2);
+  ExpectKeptBesideAtSave(std::vector<unsigned char>(full.begin(), full.end() - 356), 2);
 }
 
 TEST_F(DataSafetyTest, OlderCopyIsNeverOverwritten) {
@@ -293,8 +294,15 @@ TEST_F(DataSafetyTest, DamagedLibraryRecordIsToldAsAMissingLibrary) {
 
 TEST_F(DataSafetyTest, TraceLogLinesReachTheFileAtOnce) {
   Start();  // no dayInfo: its read fails and is logged
-  const std::vector<unsigned char> log = ReadWholeFile(data.File("YAVMORLOG"));
-  EXPECT_NE(std::string(log.begin(), log.end()).find("dayInfoファイルオープン失敗"), std::string::npos);
+  // Read beside the running log, which holds the file open for writing.
+  HANDLE file = ::CreateFileA(data.File("YAVMORLOG").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  char text[4096] = "";
+  DWORD got = 0;
+  ::ReadFile(file, text, sizeof text - 1, &got, nullptr);
+  ::CloseHandle(file);
+  EXPECT_NE(std::string(text, got).find("dayInfoファイルオープン失敗"), std::string::npos);
 }
 
 }  // namespace

@@ -186,7 +186,11 @@ TEST_F(PeriodicalArarmTest, ADamagedFileShowsOnlyValuesInRangeAndOkTakesThem) {
     }
     Click(d, IDOK);
   });
-  EXPECT_TRUE(seam.Boxes.empty()) << "every row shown passes its checks";
+  // Every row shown passes its checks; the damaged file's bytes are kept beside it.
+  ASSERT_EQ(seam.Boxes.size(), 1u);
+  EXPECT_EQ(seam.Boxes[0].Text, "定期アラームファイルの一部しか読めなかったため、元の内容を次のファイルに残しました。\n" +
+                                    data.File("FixedAlarm.bak"));
+  EXPECT_EQ(ReadWholeFile(data.File("FixedAlarm.bak")), bytes);
   FixedAlarmTable file = FromFile();
   EXPECT_EQ(file.Entries[0].Hour(), 0);
   EXPECT_EQ(file.Entries[0].DayCode(), -3);
