@@ -569,3 +569,98 @@ TEST_F(E2E, KeptFrameAndCalendarOffTheScreenOpenOnItAndOnTheScreenAsStored) {
     EXPECT_EQ(CloseFrame(frame, program), 0);
   }
 }
+
+namespace {
+
+// The day file of a date in the library of data.
+std::string DayFileOf(const TScratchDir& data, int yy, int month, int day) {
+  char stem[16];
+  snprintf(stem, sizeof stem, "YAV%s%02d%02d%02d", yy > 93 ? "19" : "20", yy, month, day);
+  return data.File("ＹＡＶのライブラリ") + "\\" + stem + ".mrd";
+}
+
+std::string TodaysFile(const TScratchDir& data) {
+  time_t now = time(nullptr);
+  struct tm today = *localtime(&now);
+  return DayFileOf(data, today.tm_year % 100, today.tm_mon + 1, today.tm_mday);
+}
+
+std::string TomorrowsFile(const TScratchDir& data) {
+  time_t now = time(nullptr);
+  struct tm today = *localtime(&now);
+  CalendarDates dates;
+  dates.ShowNextDay(today.tm_year % 100, today.tm_mon + 1, today.tm_mday);
+  return DayFileOf(data, dates.Year(), dates.Month(), dates.Day());
+}
+
+// A day file of twenty schedule items, as a writer holding more than the
+// program's sixteen leaves it.
+std::vector<unsigned char> TwentyItems() {
+  std::vector<unsigned char> file;
+  for (int part = 0; part < 2; ++part) {
+    MrdHeader header{};
+    DayRecord day{};
+    static ScheduleItem schedules[kDayItemCount];
+    static TodoItem todos[kDayItemCount];
+    memset(schedules, 0, sizeof schedules);
+    for (int i = 0; i < (part == 0 ? 16 : 4); ++i) {
+      snprintf(schedules[i].Title, sizeof schedules[i].Title, "予定%d", part * 16 + i);
+      schedules[i].Start = 800 + part * 100 + i;
+      schedules[i].End = 1700;
+      schedules[i].Level = 1;
+    }
+    day.ScheduleCount = part == 0 ? 16 : 4;
+    auto bytes = WriteDayFile(header, day, schedules, todos, StampTime{1, 1, 1, 0, 0, 0});
+    file.insert(file.end(), bytes.begin() + (part == 0 ? 0 : kMrdRecordSize), bytes.end());
+  }
+  return file;
+}
+
+}  // namespace
+
+TEST_F(E2E, DayHeldByAnotherProgramOrReadInPartIsNeverLost) {
+  TScratchDir data("保全");
+  {
+    TProgram setup(Exe(), "", data.Path());
+    HWND frame = WaitForFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(CloseFrame(frame, setup), 0);
+  }
+  const std::string file = TomorrowsFile(data);
+  const std::vector<unsigned char> before = TwentyItems();
+  ASSERT_TRUE(WriteWholeFile(file, before));
+
+  TProgram program(Exe(), "", data.Path());
+  HWND frame = WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  // Held without sharing, as an editor or a sync client may hold it.
+  HANDLE held = ::CreateFileA(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  ::PostMessageA(frame, WM_COMMAND, 5003, 0);  // next day
+  HWND box = WaitForBox(program.Pid(), "警告");
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("予定ファイルを読めませんでした。"), std::string::npos) << BoxText(box);
+  PressOk(box);
+  ::PostMessageA(frame, WM_COMMAND, 5004, 0);  // back: nothing may be written
+  DWORD_PTR answer = 0;
+  ASSERT_TRUE(::SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer));
+  ::CloseHandle(held);
+  EXPECT_EQ(ReadWholeFile(file), before);
+
+  EXPECT_EQ(CloseFrame(frame, program), 0);
+
+  // Today's day of twenty items: the program holds sixteen, so the save at the end
+  // keeps the old bytes beside the file first and says where.
+  const std::string todays = TodaysFile(data);
+  ASSERT_TRUE(WriteWholeFile(todays, before));
+  TProgram again(Exe(), "", data.Path());
+  frame = WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  ::PostMessageA(frame, WM_CLOSE, 0, 0);
+  box = WaitForBox(again.Pid(), "警告");
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find(todays + ".bak"), std::string::npos) << BoxText(box);
+  PressOk(box);
+  EXPECT_EQ(again.WaitExit(), 0);
+  EXPECT_EQ(ReadWholeFile(todays + ".bak"), before);
+}
