@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/day_line.h"
+#include "core/day_item_grammar.h"
 #include "core/day_records.h"
 #include "core/sjis.h"
 
@@ -15,35 +15,56 @@ int32_t& SecondTime(TodoItem& item) { return item.Due; }
 uint8_t& Flag(ScheduleItem& item) { return item.Decided; }
 uint8_t& Flag(TodoItem& item) { return item.Done; }
 
-// The "ALM" line belongs to schedule items only; for a TO-DO it is plain text.
-bool TakeAlarm(ScheduleItem& item, const DayLine& line) {
-  item.Alarm = static_cast<uint8_t>(DayLineNumber(line));
-  return true;
-}
-bool TakeAlarm(TodoItem&, const DayLine&) { return false; }
+// Only schedule items have an alarm; the TO-DO part's grammar has no "ALM" field.
+void SetAlarm(ScheduleItem& item, int32_t alarm) { item.Alarm = static_cast<uint8_t>(alarm); }
+void SetAlarm(TodoItem&, int32_t) {}
 
-// The state machine of one part of the file, filling the slot at count. States:
-// 0 before the first time, 1 before the second, 2 before the title, 3 to 6
-// before key 1 to 4, 8 in the body, 9 after the flag.
+// One part of the file, filling the slot at count item by item.
 template <class Item>
 class PartReader {
  public:
-  PartReader(Item (&items)[kDayItemCount], uint8_t& count) : items_(items), count_(count) {}
+  PartReader(Item (&items)[kDayItemCount], uint8_t& count, bool alarms)
+      : items_(items), count_(count), grammar_(alarms) {}
 
   void Take(const DayFileLine& record) {
     if (!record.Terminated) lost_ = true;
-    if (TakeField(record.Line)) return;
-    if (state_ >= 3 && state_ <= 8) {
-      AppendBody(record.Text, record.Length);
-      state_ = 8;
-    } else if (record.Length != 0) {
-      lost_ = true;  // text outside any item has no place in the day
+    const DayLine& line = record.Line;
+    Item& item = Current();
+    switch (grammar_.Take(line)) {
+      case ItemField::FirstTime:
+        FirstTime(item) = DayLineNumber(line);
+        break;
+      case ItemField::SecondTime:
+        SecondTime(item) = DayLineNumber(line);
+        break;
+      case ItemField::Title:
+        Copy(item.Title, sizeof item.Title, line);
+        break;
+      case ItemField::Key:
+        Copy(item.Keys[grammar_.KeyIndex()], sizeof item.Keys[0], line);
+        break;
+      case ItemField::Body:
+        AppendBody(record.Text, record.Length);
+        break;
+      case ItemField::Flag:
+        Flag(item) = static_cast<uint8_t>(DayLineNumber(line));
+        break;
+      case ItemField::Level:
+        item.Level = static_cast<uint8_t>(DayLineNumber(line));
+        Complete();
+        break;
+      case ItemField::Alarm:
+        SetAlarm(item, DayLineNumber(line));
+        break;
+      case ItemField::Outside:
+        if (record.Length != 0) lost_ = true;  // text outside any item has no place in the day
+        break;
     }
   }
 
   // Whether every record taken found its place: an item begun and never ended
   // at the end of the file is lost with it.
-  bool Whole() const { return !lost_ && state_ == 0; }
+  bool Whole() const { return !lost_ && !grammar_.InItem(); }
 
  private:
   // Items past the 16th are built here and dropped.
@@ -51,39 +72,6 @@ class PartReader {
 
   void Copy(char* field, size_t cap, const DayLine& line) {
     if (CopyToField(field, cap, line.Value, line.ValueLength) < line.ValueLength) lost_ = true;
-  }
-
-  bool TakeField(const DayLine& line) {
-    Item& item = Current();
-    switch (line.Kind) {
-      case DayLineKind::Time:
-        if (state_ > 1) return false;
-        (state_ == 0 ? FirstTime(item) : SecondTime(item)) = DayLineNumber(line);
-        ++state_;
-        return true;
-      case DayLineKind::Title:
-        if (state_ != 2) return false;
-        Copy(item.Title, sizeof item.Title, line);
-        state_ = 3;
-        return true;
-      case DayLineKind::Key:
-        if (state_ < 3 || state_ > 6) return false;
-        Copy(item.Keys[state_ - 3], sizeof item.Keys[0], line);
-        ++state_;
-        return true;
-      case DayLineKind::Decided:
-        Flag(item) = static_cast<uint8_t>(DayLineNumber(line));
-        state_ = 9;
-        return true;
-      case DayLineKind::Level:
-        item.Level = static_cast<uint8_t>(DayLineNumber(line));
-        Complete();
-        return true;
-      case DayLineKind::Alarm:
-        return TakeAlarm(item, line);
-      default:
-        return false;
-    }
   }
 
   // Pieces are appended whole or, at the limit, cut on a character; after a cut
@@ -108,7 +96,6 @@ class PartReader {
       std::memset(&dropped_, 0, sizeof dropped_);
       lost_ = true;
     }
-    state_ = 0;
     bodyLength_ = 0;
     bodyFull_ = false;
   }
@@ -116,7 +103,7 @@ class PartReader {
   Item (&items_)[kDayItemCount];
   uint8_t& count_;
   Item dropped_{};
-  int state_ = 0;
+  DayItemGrammar grammar_;
   size_t bodyLength_ = 0;
   bool bodyFull_ = false;
   bool lost_ = false;
@@ -144,8 +131,8 @@ bool ReadDayFile(const void* data, size_t size, MrdHeader& header, DayRecord& da
   if (size < sizeof header) return size == 0;
   std::memcpy(&header, data, sizeof header);
 
-  PartReader<ScheduleItem> scheduleReader(schedules, day.ScheduleCount);
-  PartReader<TodoItem> todoReader(todos, day.TodoCount);
+  PartReader<ScheduleItem> scheduleReader(schedules, day.ScheduleCount, true);
+  PartReader<TodoItem> todoReader(todos, day.TodoCount, false);
   bool inTodos = false;
   DayRecordWalker walker(data, size);
   DayFileLine record;

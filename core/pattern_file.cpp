@@ -3,28 +3,20 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/day_item_grammar.h"
 #include "core/day_line.h"
 #include "core/day_records.h"
+#include "core/item_records.h"
 #include "core/sjis.h"
 
 namespace {
 
-void Append(std::vector<unsigned char>& out, const MrdLine& line) {
-  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&line);
-  out.insert(out.end(), bytes, bytes + sizeof line);
-}
-
 // text cut on a character to at most max bytes.
-std::string Cut(const std::string& text, size_t max) {
-  return text.substr(0, SjisCutLength(text.data(), text.size(), max));
-}
 std::string Cut(const char* text, size_t len, size_t max) {
   return std::string(text, SjisCutLength(text, len, max));
 }
 
-// The state machine of the reader. States: 0 before the start, 1 before the end,
-// 2 before the title, 3 to 6 before key 1 to 4, 7 after key 4, 8 in the body,
-// 9 after the flag.
+// The reader of a pattern's one item.
 class PatternReader {
  public:
   explicit PatternReader(PatternLoad& load) : load_(load) {}
@@ -32,66 +24,53 @@ class PatternReader {
   void Take(const DayFileLine& record) {
     // A pattern is one item: records after its level line are not all kept.
     if (!record.Terminated || (ended_ && record.Length != 0)) load_.Whole = false;
-    if (TakeField(record.Line)) return;
-    if (state_ >= 3 && state_ <= 8) {
-      AppendBody(record.Text, record.Length);
-      state_ = 8;
-    } else if (record.Length != 0) {
-      load_.Whole = false;  // text outside the pattern's item
+    const DayLine& line = record.Line;
+    switch (grammar_.Take(line)) {
+      case ItemField::FirstTime:
+        TakeTime(line, load_.StartHour, load_.StartMinute);
+        load_.HasStart = true;
+        break;
+      case ItemField::SecondTime:
+        TakeTime(line, load_.EndHour, load_.EndMinute);
+        load_.HasEnd = true;
+        break;
+      case ItemField::Title:
+        load_.Title = Cut(line.Value, line.ValueLength, kItemTitleSize - 1);
+        if (load_.Title.size() < line.ValueLength) load_.Whole = false;
+        load_.HasTitle = true;
+        break;
+      case ItemField::Key: {
+        std::string& key = load_.Keys[grammar_.KeyIndex()];
+        key = Cut(line.Value, line.ValueLength, kItemKeySize - 1);
+        if (key.size() < line.ValueLength) load_.Whole = false;
+        load_.KeyCount = grammar_.KeyIndex() + 1;
+        break;
+      }
+      case ItemField::Body:
+        AppendBody(record.Text, record.Length);
+        break;
+      case ItemField::Flag:
+        TakeFlag(DayLineNumber(line), 0, 1, load_.Decided);
+        break;
+      case ItemField::Level:
+        TakeFlag(DayLineNumber(line), 1, 3, load_.Level);
+        ended_ = true;
+        break;
+      case ItemField::Alarm:
+        TakeFlag(DayLineNumber(line), 0, 1, load_.Alarm);
+        break;
+      case ItemField::Outside:
+        if (record.Length != 0) load_.Whole = false;  // text outside the pattern's item
+        break;
     }
   }
 
   // An item begun and not ended by its level line is not the whole pattern.
   void Finish() {
-    if (state_ != 0) load_.Whole = false;
+    if (grammar_.InItem()) load_.Whole = false;
   }
 
  private:
-  bool TakeField(const DayLine& line) {
-    switch (line.Kind) {
-      case DayLineKind::Time:
-        if (state_ == 0) {
-          TakeTime(line, load_.StartHour, load_.StartMinute);
-          load_.HasStart = true;
-        } else if (state_ == 1) {
-          TakeTime(line, load_.EndHour, load_.EndMinute);
-          load_.HasEnd = true;
-        } else {
-          return false;
-        }
-        ++state_;
-        return true;
-      case DayLineKind::Title:
-        if (state_ != 2) return false;
-        load_.Title = Cut(line.Value, line.ValueLength, kItemTitleSize - 1);
-        if (load_.Title.size() < line.ValueLength) load_.Whole = false;
-        load_.HasTitle = true;
-        state_ = 3;
-        return true;
-      case DayLineKind::Key:
-        if (state_ < 3 || state_ > 6) return false;
-        load_.Keys[state_ - 3] = Cut(line.Value, line.ValueLength, kItemKeySize - 1);
-        if (load_.Keys[state_ - 3].size() < line.ValueLength) load_.Whole = false;
-        load_.KeyCount = state_ - 2;
-        ++state_;
-        return true;
-      case DayLineKind::Decided:
-        TakeFlag(DayLineNumber(line), 0, 1, load_.Decided);
-        state_ = 9;
-        return true;
-      case DayLineKind::Level:
-        TakeFlag(DayLineNumber(line), 1, 3, load_.Level);
-        state_ = 0;
-        ended_ = true;
-        return true;
-      case DayLineKind::Alarm:
-        TakeFlag(DayLineNumber(line), 0, 1, load_.Alarm);
-        return true;
-      default:
-        return false;
-    }
-  }
-
   // The two bytes after the mark are the hour, the next two the minute.
   static void TakeTime(const DayLine& line, std::string& hour, std::string& minute) {
     hour = Cut(line.Value, line.ValueLength, 2);
@@ -122,7 +101,7 @@ class PatternReader {
   }
 
   PatternLoad& load_;
-  int state_ = 0;
+  DayItemGrammar grammar_{true};
   bool ended_ = false;
   bool bodyFull_ = false;
 };
@@ -134,23 +113,16 @@ std::vector<unsigned char> WritePatternFile(const PatternContent& content, const
   MrdHeader header{};
   StampNewMrdHeader(header, now);
   SetMrdHeaderName(header, headerName);
-  std::vector<unsigned char> out;
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&header);
-  out.insert(out.end(), bytes, bytes + sizeof header);
-
-  Append(out, MakeMrdLine((kItemMark + content.StartHour + content.StartMinute).c_str()));
-  Append(out, MakeMrdLine((kItemMark + content.EndHour + content.EndMinute).c_str()));
-  Append(out, MakeMrdLine((kTitlePrefix + Cut(content.Title, kItemTitleSize - 1)).c_str()));
-  for (const std::string& key : content.Keys)
-    if (!key.empty()) Append(out, MakeMrdLine((kKeyMark + Cut(key, kItemKeySize - 1)).c_str()));
-  Append(out, MakeMrdLine(""));
-  std::string body = Cut(content.Body, kItemBodySize - 1);
-  for (const MrdLine& piece : SplitIntoPieces(body.c_str(), body.size())) Append(out, piece);
-  Append(out, MakeMrdLine(""));
-  Append(out, MakeMrdLine(content.Alarm ? "ALM=1" : "ALM=0"));
-  Append(out, MakeMrdLine(content.Decided ? "FLG=1" : "FLG=0"));
-  const char* level = content.Level == 1 ? "LVL=1" : content.Level == 2 ? "LVL=2" : "LVL=3";
-  Append(out, MakeMrdLine(level));
+  std::vector<unsigned char> out(bytes, bytes + sizeof header);
+  ItemRecordWriter file(out);
+  const char* const keys[kItemKeyCount] = {content.Keys[0].c_str(), content.Keys[1].c_str(), content.Keys[2].c_str(),
+                                          content.Keys[3].c_str()};
+  file.Head((content.StartHour + content.StartMinute).c_str(), (content.EndHour + content.EndMinute).c_str(),
+            content.Title.c_str(), keys, content.Body.c_str());
+  file.Number(kAlarmPrefix, content.Alarm ? 1 : 0);
+  file.Number(kDecidedPrefix, content.Decided ? 1 : 0);
+  file.Number(kLevelPrefix, content.Level == 1 || content.Level == 2 ? content.Level : 3);
   return out;
 }
 

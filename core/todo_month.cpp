@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/day_item_grammar.h"
 #include "core/day_line.h"
 #include "core/day_records.h"
 #include "core/leading_number.h"
@@ -26,9 +27,7 @@ void TimeLineText(const char* text, size_t len, char separator, char (&out)[6]) 
                 len > 4 ? text + 4 : "");
 }
 
-// The state machine of one TO-DO after another: 0 before the first time line,
-// 1 before the second, 2 before the title, 3 to 6 before key 1 to 4, 7 after the
-// fourth key, 8 in the body, 9 after the flag.
+// The TO-DO part, one TO-DO after another.
 class TodoPartScanner {
  public:
   TodoPartScanner(int day, bool undoneOnly, TodoListEntry (&entries)[kTodoListSize], int& count)
@@ -38,46 +37,26 @@ class TodoPartScanner {
   bool Take(const DayFileLine& record) {
     TodoListEntry& entry = entries_[count_];
     const DayLine& line = record.Line;
-    const char* text = record.Text;
-    const size_t len = record.Length;
-    switch (line.Kind) {
-      case DayLineKind::Time:
-        if (state_ == 0) {
-          std::memset(&entry, 0, sizeof entry);
-          TimeLineText(text, len, ':', entry.Time);
-          entry.Day = static_cast<uint8_t>(day_);
-          state_ = 1;
-          return true;
-        }
-        if (state_ == 1) {
-          TimeLineText(text, len, '/', entry.EndDate);
-          state_ = 2;
-          return true;
-        }
+    switch (grammar_.Take(line)) {
+      case ItemField::FirstTime:
+        std::memset(&entry, 0, sizeof entry);
+        TimeLineText(record.Text, record.Length, ':', entry.Time);
+        entry.Day = static_cast<uint8_t>(day_);
         break;
-      case DayLineKind::Title:
-        if (state_ == 2) {
-          CopyToField(entry.Title, sizeof entry.Title, line.Value, line.ValueLength);
-          state_ = 3;
-          return true;
-        }
+      case ItemField::SecondTime:
+        TimeLineText(record.Text, record.Length, '/', entry.EndDate);
         break;
-      case DayLineKind::Key:
-        if (state_ >= 3 && state_ <= 6) {
-          ++state_;
-          return true;
-        }
+      case ItemField::Title:
+        CopyToField(entry.Title, sizeof entry.Title, line.Value, line.ValueLength);
         break;
-      case DayLineKind::Decided:
+      case ItemField::Flag:
         entry.Done = static_cast<uint8_t>(DayLineNumber(line));
-        state_ = 9;
-        return true;
-      case DayLineKind::Level:
+        break;
+      case ItemField::Level:
         return Complete(entry, line);
       default:
-        break;
+        break;  // keys and the body are not listed
     }
-    if (state_ >= 3 && state_ <= 8) state_ = 8;
     return true;
   }
 
@@ -85,7 +64,6 @@ class TodoPartScanner {
   bool Complete(TodoListEntry& entry, const DayLine& line) {
     const int32_t level = DayLineNumber(line);
     std::snprintf(entry.Level, sizeof entry.Level, "%s", level == 1 ? "１" : level == 2 ? "２" : "３");
-    state_ = 0;
     if (undoneOnly_ && entry.Done != 0) return true;
     ++count_;
     return count_ < kTodoListSize - 1;
@@ -95,7 +73,7 @@ class TodoPartScanner {
   bool undoneOnly_;
   TodoListEntry (&entries_)[kTodoListSize];
   int& count_;
-  int state_ = 0;
+  DayItemGrammar grammar_{false};
 };
 
 }  // namespace
