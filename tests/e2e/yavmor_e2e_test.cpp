@@ -664,3 +664,31 @@ TEST_F(E2E, DayHeldByAnotherProgramOrReadInPartIsNeverLost) {
   EXPECT_EQ(again.WaitExit(), 0);
   EXPECT_EQ(ReadWholeFile(todays + ".bak"), before);
 }
+
+TEST_F(E2E, TodayOfTwoGigabytesStartsWithTheCalendarAndIsTold) {
+  TScratchDir data("巨大");
+  {
+    TProgram setup(Exe(), "", data.Path());
+    HWND frame = WaitForFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(CloseFrame(frame, setup), 0);
+  }
+  // 2,100 MB: a damaged or foreign file, far past anything a day can hold.
+  const std::string todays = TodaysFile(data);
+  ASSERT_TRUE(WriteWholeFile(todays, TwentyItems()));
+  HANDLE file = ::CreateFileA(todays.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  LARGE_INTEGER end;
+  end.QuadPart = 2100LL << 20;
+  ASSERT_TRUE(::SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(file));
+  ::CloseHandle(file);
+
+  TProgram program(Exe(), "", data.Path());
+  HWND box = WaitForBox(program.Pid(), "警告");
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("予定ファイルが大きすぎるため、先頭の部分だけを読みました。"), std::string::npos)
+      << BoxText(box);
+  PressOk(box);
+  EXPECT_NE(WaitForFrame(), nullptr);
+  EXPECT_NE(WaitForBox(program.Pid(), "カレンダ"), nullptr) << "the start went on to the calendar";
+  // The program is ended without its last save: a copy of 2,100 MB is not the point here.
+}

@@ -200,3 +200,21 @@ TEST_F(KeySearchTest, AMissingLibraryOnlyWritesTheLog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KeySearchTest, KeyListLargerThanAListCanBeIsReadInPartAndTold) {
+  Start();
+  // Ten times the keys a list holds.
+  std::vector<std::string> many;
+  for (int i = 0; i < 40960; ++i) many.push_back("キー" + std::to_string(i));
+  ASSERT_TRUE(WriteWholeFile(Library() + "\\schekey", SerializeKeyList(many)));
+  RunSearch([&](HWND d) {
+    EXPECT_EQ(Keys(d).size(), kKeyListMax);
+    ASSERT_EQ(seam.Boxes.size(), 1u);
+    EXPECT_EQ(seam.Boxes[0].Text, "キー一覧ファイルが大きすぎるため、先頭の部分だけを読みました。\n" + Library() + "\\schekey");
+    Click(d, IDCANCEL);
+  });
+}
+
+}  // namespace
