@@ -24,6 +24,10 @@ bool TProgram::Running() const {
   return Info.hProcess && ::WaitForSingleObject(Info.hProcess, 0) == WAIT_TIMEOUT;
 }
 
+bool TProgram::WaitIdle(DWORD ms) const {
+  return Info.hProcess && ::WaitForInputIdle(Info.hProcess, ms) == 0;
+}
+
 int TProgram::WaitExit(DWORD ms) {
   if (!Info.hProcess || ::WaitForSingleObject(Info.hProcess, ms) != WAIT_OBJECT_0) return -1;
   DWORD code = 0;
@@ -54,7 +58,9 @@ BOOL CALLBACK FindBox(HWND h, LPARAM l) {
   char cls[32] = "", title[256] = "";
   ::GetClassNameA(h, cls, sizeof cls);
   ::GetWindowTextA(h, title, sizeof title);
-  if (pid == s->pid && lstrcmpA(cls, "#32770") == 0 && lstrcmpA(title, s->caption) == 0) {
+  // A dialog is there for the user once it shows: before, its set-up may still
+  // overwrite what a test puts into its controls.
+  if (pid == s->pid && lstrcmpA(cls, "#32770") == 0 && lstrcmpA(title, s->caption) == 0 && ::IsWindowVisible(h)) {
     s->found = h;
     return FALSE;
   }

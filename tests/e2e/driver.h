@@ -15,6 +15,8 @@ class TProgram {
   // Waits for the process to end; its exit code, or -1 on time-out.
   int WaitExit(DWORD ms = 30000);
   bool Running() const;
+  // Waits until the program's message loop runs and has nothing left to do.
+  bool WaitIdle(DWORD ms = 30000) const;
   DWORD Pid() const { return Info.dwProcessId; }
 
  private:
@@ -23,7 +25,7 @@ class TProgram {
 
 // The frame titled "Yavmor" of class "OWL_Window" once it is visible, or nullptr.
 HWND WaitForFrame(DWORD ms = 30000);
-// A top-level dialog of the process with that caption, or nullptr.
+// A shown top-level dialog of the process with that caption, or nullptr.
 HWND WaitForBox(DWORD pid, const char* caption, DWORD ms = 30000);
 // The static texts of a dialog, joined.
 std::string BoxText(HWND box);

@@ -240,8 +240,17 @@ TEST_F(E2E, DayOfAnotherDateIsLoadedAndSavedBackWithTheSameRecords) {
   TProgram program(Exe(), "", data.Path());
   HWND frame = WaitForFrame();
   ASSERT_NE(frame, nullptr);
+  HWND calendar = WaitForBox(program.Pid(), "カレンダ");
+  ASSERT_NE(calendar, nullptr);
   ::PostMessageA(frame, WM_COMMAND, 5003, 0);  // next day
-  ::Sleep(500);
+  // The calendar shows tomorrow once it has told the main window to load it.
+  char tomorrow[8];
+  snprintf(tomorrow, sizeof tomorrow, "%02d", dates.Day());
+  ASSERT_TRUE(WaitUntil([&] {
+    char shown[8] = "";
+    ::GetDlgItemTextA(calendar, IDC_DAY, shown, sizeof shown);
+    return strcmp(shown, tomorrow) == 0;
+  }, 10000)) << "the calendar did not move to tomorrow";
   ::PostMessageA(frame, WM_COMMAND, 5004, 0);  // back: tomorrow is saved
   ASSERT_TRUE(WaitUntil([&] {
     auto after = ReadWholeFile(file);
@@ -338,8 +347,9 @@ TEST_F(E2E, OptionTStartsHiddenInTheTrayAndStaysResident) {
     ASSERT_TRUE(WaitUntil([&] { return RegDword("F6_ONM") == 1; }));
     frame = ::FindWindowA("OWL_Window", "Yavmor");
     ASSERT_NE(frame, nullptr);
-    ::Sleep(500);
+    EXPECT_TRUE(program.WaitIdle());
     EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(frame); }, 10000));
+    // And it stays hidden.
     ::Sleep(300);
     EXPECT_FALSE(::IsWindowVisible(frame));
     EXPECT_TRUE(program.Running());

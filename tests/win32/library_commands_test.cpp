@@ -269,11 +269,12 @@ class EditorStartTest : public LibraryCommandsTest {
     TRegistWork editor(kEditorKeyPath);
     editor.WriteString("DIR", dir.c_str());
   }
-  // Waits for the fake editor's mark (it runs as another process).
+  // Waits for the fake editor's mark (it runs as another process, which on a
+  // loaded machine may take long to start).
   static bool Ran(const std::string& exe) {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 3000; ++i) {
       if (FileExists(exe + ".ran")) return true;
-      ::Sleep(50);
+      ::Sleep(10);
     }
     return false;
   }

@@ -126,6 +126,15 @@ class SheetInteractionTest : public MainWindowFixture {
     Pump();
   }
   void Click(POINT at) { Drag(at, at); }
+  // A tick of the drag timer as the window gets it, and the mouse move it posts.
+  void DragTick() {
+    ::SendMessageA(Hwnd(), WM_TIMER, TYavmorWindow::kTimerDragScroll, 0);
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageA(&msg);
+    }
+  }
   std::string Line(int i) { return Window()->Lines().Text(i); }
   // The state of an item of the sheet's popup menu after the enablers ran.
   bool PopupGreyed(UINT id) {
@@ -495,17 +504,21 @@ TEST_F(SheetInteractionTest, DraggingBelowTheRowsScrollsByTheTimer) {
   PointerAt(from);
   ::SendMessageA(Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, Pack(from));
   PointerAt(POINT{100, 40 + 5 * Cy() + 30});
+  // The press set the window's timer: its own ticks scroll.
+  PumpUntil([&] { return Window()->View.FirstVisibleLine > 0; }, 10000);
+  ASSERT_GT(Window()->View.FirstVisibleLine, 0) << "the drag timer does not tick";
+  // The later ticks are given here, so that the test does not wait for them:
+  // one line a tick until the last line is visible.
   const int32_t last = Window()->Lines().LastLine;
-  PumpUntil([&] { return Window()->View.LastVisibleLine == last; }, 10000);
+  for (int tick = 0; tick <= last && Window()->View.LastVisibleLine != last; ++tick) DragTick();
+  EXPECT_EQ(Window()->View.LastVisibleLine, last);
   const int32_t firstAtTheEnd = Window()->View.FirstVisibleLine;
-  PumpFor(200);
+  for (int tick = 0; tick < 5; ++tick) DragTick();
   EXPECT_EQ(Window()->View.FirstVisibleLine, firstAtTheEnd) << "no scrolling past the last line";
-  // One line a tick until the last line is visible.
-  EXPECT_EQ(Window()->View.LastVisibleLine, Window()->Lines().LastLine);
-  EXPECT_EQ(Window()->Selection.SelEndPos.Line, Window()->Lines().LastLine);
+  EXPECT_EQ(Window()->Selection.SelEndPos.Line, last);
   // And back up past the top.
   PointerAt(POINT{100, 10});
-  PumpUntil([&] { return Window()->View.FirstVisibleLine == 0; }, 10000);
+  for (int tick = 0; tick <= last && Window()->View.FirstVisibleLine != 0; ++tick) DragTick();
   EXPECT_EQ(Window()->View.FirstVisibleLine, 0);
   ::SendMessageA(Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(100, 10));
   Pump();
