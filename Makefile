@@ -32,11 +32,13 @@ test: build
 	cd $(NATIVE) && ctest --output-on-failure -j $(TEST_JOBS)
 	ctest --test-dir $(WIN32) --output-on-failure -j $(TEST_JOBS)
 
-# Benchmarks under Wine, in a prefix of their own; figures only, no pass or fail.
+# Benchmarks under Wine, one after another, each in a copy of the tests' prepared
+# prefix on a display of its own; figures only, no pass or fail.
 bench: setup win32
-	WINEPREFIX=$(CURDIR)/$(WIN32)/benchprefix scripts/with-display sh -c \
-	  'scripts/wine-run $(CURDIR)/$(WIN32)/bench/views_bench.exe && \
-	   scripts/wine-run $(CURDIR)/$(WIN32)/bench/key_search_bench.exe; rc=$$?; . scripts/wine-env; wineserver -k; exit $$rc'
+	scripts/wine-test --prepare $(CURDIR)/$(WIN32)/wineprefix
+	for b in start_bench views_bench key_search_bench; do \
+	  scripts/wine-test $(CURDIR)/$(WIN32)/wineprefix $(CURDIR)/$(WIN32)/bench/$$b.exe || exit 1; \
+	done
 
 run: build
 	DATA_DIR=$(DATA_DIR) scripts/run $(WIN32)/yavmor.exe

@@ -1,16 +1,18 @@
 // What the benchmarks share: a seam that answers boxes without a person, the
 // program started as on a first run, the medians of a step and its floor run in
-// turns, and a whole-file write.
+// turns, a full day's file and a whole-file write.
 #pragma once
 #include <windows.h>
 #include <shlwapi.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/day_file_writer.h"
 #include "sheet/yavmor_window.h"
 #include "shell/yavmor_app.h"
 #include "winkit/frame_window.h"
@@ -76,6 +78,12 @@ inline double Millis(const LARGE_INTEGER& a, const LARGE_INTEGER& b) {
   return 1000.0 * static_cast<double>(b.QuadPart - a.QuadPart) / static_cast<double>(freq.QuadPart);
 }
 
+// The middle one of the figures (they are sorted).
+inline double Median(std::vector<double>& figures) {
+  std::sort(figures.begin(), figures.end());
+  return figures[figures.size() / 2];
+}
+
 struct Figures {
   double Step, Floor;
 };
@@ -95,9 +103,7 @@ Figures Medians(int runs, F step, G floor) {
     floors.push_back(time(floor));
     steps.push_back(time(step));
   }
-  std::sort(steps.begin(), steps.end());
-  std::sort(floors.begin(), floors.end());
-  return {steps[steps.size() / 2], floors[floors.size() / 2]};
+  return {Median(steps), Median(floors)};
 }
 
 inline bool WriteFileWhole(const std::string& path, const std::vector<unsigned char>& bytes) {
@@ -107,4 +113,49 @@ inline bool WriteFileWhole(const std::string& path, const std::vector<unsigned c
   bool ok = ::WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
   ::CloseHandle(f);
   return ok;
+}
+
+// The body of item n: three long lines.
+inline std::string ItemBody(int n) {
+  std::string body;
+  for (int line = 0; line < 3; ++line) {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "本文%02dの%d行目：打ち合わせの議題、資料の準備、関係者への連絡と会場の手配を確認する。", n, line);
+    body += text;
+    body += "\r\n";
+  }
+  return body;
+}
+
+// A full day: 16 schedule items and 16 TO-DOs, every field in use.
+inline std::vector<unsigned char> FullDay(const char* stem) {
+  static ScheduleItem schedules[kDayItemCount];
+  static TodoItem todos[kDayItemCount];
+  MrdHeader header{};
+  std::strcpy(header.Name, stem);
+  DayRecord day{};
+  for (int i = 0; i < kDayItemCount; ++i) {
+    ScheduleItem& s = schedules[i];
+    std::memset(&s, 0, sizeof s);
+    std::snprintf(s.Title, sizeof s.Title, "定例会議その%02d 第二会議室にて", i);
+    s.Start = 700 + i * 100 % 1600;
+    s.End = s.Start + 45;
+    for (int k = 0; k < kItemKeyCount; ++k) std::snprintf(s.Keys[k], sizeof s.Keys[k], "キー%d%d", i, k);
+    std::strcpy(s.Body, ItemBody(i).c_str());
+    s.Level = static_cast<uint8_t>(1 + i % 3);
+    s.Decided = static_cast<uint8_t>(i % 2);
+    TodoItem& t = todos[i];
+    std::memset(&t, 0, sizeof t);
+    std::snprintf(t.Title, sizeof t.Title, "やること%02d 書類の提出", i);
+    t.Time = 800 + i * 30 % 60 + i * 100 % 1200;
+    t.Due = 1231;
+    for (int k = 0; k < kItemKeyCount; ++k) std::snprintf(t.Keys[k], sizeof t.Keys[k], "用%d%d", i, k);
+    std::strcpy(t.Body, ItemBody(i + 20).c_str());
+    t.Level = static_cast<uint8_t>(1 + (i + 1) % 3);
+    t.Done = static_cast<uint8_t>(i % 3 == 0);
+  }
+  day.ScheduleCount = kDayItemCount;
+  day.TodoCount = kDayItemCount;
+  return WriteDayFile(header, day, schedules, todos, StampTime{27, 1, 1, 0, 0, 0});
 }

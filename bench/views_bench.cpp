@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "core/day_file_writer.h"
 #include "core/overview_view.h"
 #include "core/week_todo_table.h"
 #include "core/view_state.h"
@@ -22,50 +21,6 @@
 namespace {
 
 constexpr int kRuns = 51;
-
-std::string Body(int n) {
-  std::string body;
-  for (int line = 0; line < 3; ++line) {
-    char text[200];
-    std::snprintf(text, sizeof text,
-                  "本文%02dの%d行目：打ち合わせの議題、資料の準備、関係者への連絡と会場の手配を確認する。", n, line);
-    body += text;
-    body += "\r\n";
-  }
-  return body;
-}
-
-// A full day: 16 schedule items and 16 TO-DOs, every field in use.
-std::vector<unsigned char> FullDay(const char* stem) {
-  static ScheduleItem schedules[kDayItemCount];
-  static TodoItem todos[kDayItemCount];
-  MrdHeader header{};
-  std::strcpy(header.Name, stem);
-  DayRecord day{};
-  for (int i = 0; i < kDayItemCount; ++i) {
-    ScheduleItem& s = schedules[i];
-    std::memset(&s, 0, sizeof s);
-    std::snprintf(s.Title, sizeof s.Title, "定例会議その%02d 第二会議室にて", i);
-    s.Start = 700 + i * 100 % 1600;
-    s.End = s.Start + 45;
-    for (int k = 0; k < kItemKeyCount; ++k) std::snprintf(s.Keys[k], sizeof s.Keys[k], "キー%d%d", i, k);
-    std::strcpy(s.Body, Body(i).c_str());
-    s.Level = static_cast<uint8_t>(1 + i % 3);
-    s.Decided = static_cast<uint8_t>(i % 2);
-    TodoItem& t = todos[i];
-    std::memset(&t, 0, sizeof t);
-    std::snprintf(t.Title, sizeof t.Title, "やること%02d 書類の提出", i);
-    t.Time = 800 + i * 30 % 60 + i * 100 % 1200;
-    t.Due = 1231;
-    for (int k = 0; k < kItemKeyCount; ++k) std::snprintf(t.Keys[k], sizeof t.Keys[k], "用%d%d", i, k);
-    std::strcpy(t.Body, Body(i + 20).c_str());
-    t.Level = static_cast<uint8_t>(1 + (i + 1) % 3);
-    t.Done = static_cast<uint8_t>(i % 3 == 0);
-  }
-  day.ScheduleCount = kDayItemCount;
-  day.TodoCount = kDayItemCount;
-  return WriteDayFile(header, day, schedules, todos, StampTime{27, 1, 1, 0, 0, 0});
-}
 
 // The floor: the library list's record and each file read whole, nothing more.
 void ReadPlain(const std::string& list, const std::vector<std::string>& files, std::vector<char>& buffer) {

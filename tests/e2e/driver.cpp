@@ -98,3 +98,9 @@ void PressOk(HWND box) {
   else
     ::PostMessageA(box, WM_COMMAND, IDOK, 0);
 }
+
+std::string WindowsPath(std::string path) {
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  return path;
+}

@@ -31,12 +31,15 @@ HWND WaitForBox(DWORD pid, const char* caption, DWORD ms = 30000);
 std::string BoxText(HWND box);
 // Presses the box's OK button.
 void PressOk(HWND box);
-// Polls until pred() holds or ms pass.
+// Polls every `every` milliseconds until pred() holds or ms pass.
 template <class P>
-bool WaitUntil(P pred, DWORD ms = 30000) {
-  for (DWORD t = 0; t < ms; t += 50) {
+bool WaitUntil(P pred, DWORD ms = 30000, DWORD every = 50) {
+  for (DWORD t = 0; t < ms; t += every) {
     if (pred()) return true;
-    ::Sleep(50);
+    ::Sleep(every);
   }
   return pred();
 }
+// A path of the build as CMake gives it ("Z:/..."), with the backslashes a
+// Windows program expects.
+std::string WindowsPath(std::string path);

@@ -24,12 +24,7 @@
 
 namespace {
 
-std::string Exe() {
-  std::string exe = std::getenv("YAVMOR_EXE") ? std::getenv("YAVMOR_EXE") : "";
-  for (char& c : exe)
-    if (c == '/') c = '\\';
-  return exe;
-}
+std::string Exe() { return WindowsPath(std::getenv("YAVMOR_EXE") ? std::getenv("YAVMOR_EXE") : ""); }
 
 bool KeyExists(const char* path) {
   HKEY key;
