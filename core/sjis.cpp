@@ -44,6 +44,20 @@ bool CopyWhole(char* dst, size_t cap, const char* src) {
   return true;
 }
 
+void BlankControlBytes(char* dst, const char* text, size_t len) {
+  for (size_t i = 0; i < len;) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (IsSjisLead(c) && i + 1 < len) {
+      dst[i] = text[i];
+      dst[i + 1] = text[i + 1];
+      i += 2;
+      continue;
+    }
+    dst[i] = c < 0x20 || c == 0x7F ? ' ' : text[i];
+    ++i;
+  }
+}
+
 long LastSeparator(const char* text) {
   long last = -1;
   for (size_t i = 0; text[i];) {

@@ -25,6 +25,12 @@ size_t CopyToField(char* dst, size_t cap, const char* src, size_t srcMax = stati
 // the text does not fit. For paths, where a shortened text names another file.
 bool CopyWhole(char* dst, size_t cap, const char* src);
 
+// Copies len bytes of text to dst (len bytes, no NUL added) with every control
+// byte (below 0x20, and 0x7F) that stands as a character of its own turned into a
+// blank: line breaks and tabs kept in a text are not drawn as glyphs, and every
+// other byte keeps its place.
+void BlankControlBytes(char* dst, const char* text, size_t len);
+
 // Offset of the last backslash that is a character of its own (never the trail
 // byte of a double-byte character such as 表), or -1.
 long LastSeparator(const char* text);

@@ -72,7 +72,7 @@ void TYavmorWindow::CmSelectAll() {
     const char* text = Lines().Text(last);
     const int len = static_cast<int>(BoundedLength(text, kLineSlotSize - 1));
     Selection.SelEndPos = TextPosition{len, last};
-    Selection.SelEndPoint = SheetPoint{len > 0 ? dc.GetTextExtent(text, len).cx : 0, last * Geometry().H()};
+    Selection.SelEndPoint = SheetPoint{ShownTextWidth(dc, text, len), last * Geometry().H()};
   }
   Selection.CaretPoint = Selection.SelEndPoint;
   Selection.CaretPos = Selection.SelEndPos;

@@ -116,6 +116,6 @@ void TYavmorWindow::Snap(SheetPoint& pt, TextPosition& pos) {
   TClientDC dc(Handle);
   TFont fixed = TFont::Stock(SYSTEM_FIXED_FONT);
   TSelection font(dc, TheSettings->ScreenFont ? *TheSettings->ScreenFont : fixed);
-  TextWidth width = [&dc](const char* text, int len) { return static_cast<int32_t>(dc.GetTextExtent(text, len).cx); };
+  TextWidth width = [&dc](const char* text, int len) { return ShownTextWidth(dc, text, len); };
   HitTester.PointToColumn(HitContext{Lines(), View, Geometry(), width}, pt, pos);
 }

@@ -5,12 +5,13 @@
 
 #include "core/line_buffer.h"
 #include "core/page_layout.h"
+#include "core/sjis.h"
 #include "core/view_state.h"
 #include "sheet/sheet_colours.h"
 #include "shell/settings_record.h"
 
 namespace {
-// Tabs, line feeds and ampersands are drawn as the font shows them.
+// Ampersands are ordinary characters; control bytes are drawn as blanks.
 constexpr UINT kLineFormat = DT_SINGLELINE | DT_NOPREFIX;
 constexpr char kEofMark[] = "[EOF]";
 
@@ -39,8 +40,21 @@ void Textwrite2::ClearRow(TDC& dc, const SheetText& s, const RECT& row) const {
   dc.Rectangle(0, row.top, s.Right, row.bottom);
 }
 
+int32_t ShownTextWidth(TDC& dc, const char* text, int len) {
+  if (len <= 0) return 0;
+  char shown[kLineSlotSize];
+  len = std::min(len, static_cast<int>(sizeof shown));
+  BlankControlBytes(shown, text, static_cast<size_t>(len));
+  return dc.GetTextExtent(shown, len).cx;
+}
+
 void Textwrite2::DrawRowText(TDC& dc, const char* text, int len, RECT row) const {
-  if (len > 0) dc.DrawText(text, len, row, kLineFormat);
+  if (len <= 0) return;
+  // The line breaks a body keeps in its pieces are shown as blanks, not as glyphs.
+  char shown[kLineSlotSize];
+  len = std::min(len, static_cast<int>(sizeof shown));
+  BlankControlBytes(shown, text, static_cast<size_t>(len));
+  dc.DrawText(shown, len, row, kLineFormat);
 }
 
 void Textwrite2::SetColours(TDC& dc, uint8_t code) const {

@@ -1,5 +1,6 @@
 // The line drawer of the sheet: a whole line of the line buffer in the colours of
-// its code, a selected part of a line, and the end mark after the last line.
+// its code, a selected part of a line, and the end mark after the last line. The
+// control bytes a line keeps (the line breaks of a body) are drawn as blanks.
 #pragma once
 #include <cstdint>
 
@@ -15,6 +16,10 @@ struct SheetText {
   const ViewCounters& View;
   int Right;
 };
+
+// The width of len bytes of a line as the drawer shows them, control bytes as
+// blanks: the hit test measures what the sheet shows.
+int32_t ShownTextWidth(TDC& dc, const char* text, int len);
 
 class Textwrite2 {
  public:

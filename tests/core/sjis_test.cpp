@@ -64,3 +64,22 @@ TEST(Sjis, WholeCharLengthLeavesOutAHalfCharacter) {
   } cases[] = {{"ab", 2, 2}, {"a表", 3, 3}, {"a表", 2, 1}, {"表", 1, 0}, {"", 0, 0}, {"ｱｲ", 2, 2}};
   for (const Case& c : cases) EXPECT_EQ(WholeCharLength(c.text, c.len), c.whole) << c.text << " " << c.len;
 }
+
+TEST(Sjis, ControlBytesBecomeBlanksAndCharactersKeepTheirBytes) {
+  struct Case {
+    const char* what;
+    std::string text, shown;
+  } cases[] = {
+      {"a line break", "AB\r\nCD", "AB  CD"},
+      {"a tab and a DEL", "\tA\x7F", " A "},
+      {"double-byte characters", "表\r\n予定", "表  予定"},
+      {"a lone lead byte at the end", std::string("A\x81"), std::string("A\x81")},
+      {"a NUL inside", std::string("A\0B", 3), "A B"},
+      {"half-width katakana", "ｱ\nｲ", "ｱ ｲ"},
+  };
+  for (const Case& c : cases) {
+    std::string shown(c.text.size(), '#');
+    BlankControlBytes(shown.data(), c.text.data(), c.text.size());
+    EXPECT_EQ(shown, c.shown) << c.what;
+  }
+}

@@ -344,6 +344,33 @@ TEST_F(PrintTest, ACorrectionFarBelowZeroStillPrintsOneLineOnEachPage) {
   }
 }
 
+TEST_F(PrintTest, LineBreaksOfABodyArePrintedAsBlanks) {
+  TTestPrinter installed;
+  ASSERT_TRUE(installed.Installed());
+  FirstRun();
+  Start();
+  ScheduleItem& item = DaySchedules[TheDayRecord->ScheduleCount++];
+  item.Start = 900;
+  item.End = 1000;
+  item.Level = 1;
+  std::strcpy(item.Title, "S01");
+  std::strcpy(item.Body, "AB\r\nCD\tEF");
+  Window()->RegenerateLines();
+  TDialogScript script("印刷", [](HWND d) { TDialogScript::Click(d, IDOK); });
+  Command(CM_PRINT);
+  ASSERT_TRUE(script.Ran);
+  std::string text = ShownText(installed.Output(), 1);
+  size_t at = text.find("AB");
+  ASSERT_NE(at, std::string::npos) << text;
+  size_t cd = text.find("CD", at);
+  size_t ef = text.find("EF", at);
+  ASSERT_NE(cd, std::string::npos) << text;
+  ASSERT_NE(ef, std::string::npos) << text;
+  // Nothing but blanks between the parts: no glyph of a control byte.
+  EXPECT_EQ(text.find_first_not_of(' ', at + 2), cd) << text;
+  EXPECT_EQ(text.find_first_not_of(' ', cd + 2), ef) << text;
+}
+
 TEST_F(PrintTest, PageOfNoSizeIsDrawnWithoutFaultAndTheWindowKeepsItsSize) {
   TPrinter printer;  // its data only: no printer is needed
   TFrameWindow frame("frame", nullptr);

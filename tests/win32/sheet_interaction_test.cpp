@@ -247,6 +247,16 @@ TEST_F(SheetInteractionTest, SelectAllCopiesTheWholeViewWithoutALastLineEnd) {
   ::CloseClipboard();
 }
 
+TEST_F(SheetInteractionTest, CopiedBodyKeepsTheLineBreaksTheSheetShowsAsBlanks) {
+  StartEmpty();
+  AddSchedule(900, 1000, "定例");
+  std::strcpy(DaySchedules[0].Body, "会議\r\n議事録");
+  Repaint();
+  Command(CM_SELECTALL);
+  Command(CM_EDITCOPY);
+  EXPECT_NE(ClipboardText().find("\r\n  会議\r\n議事録\r\n"), std::string::npos) << ClipboardText();
+}
+
 TEST_F(SheetInteractionTest, BandClickOpensTheEntryDialogAtThatTime) {
   StartEmpty();
   std::string hour, minute;

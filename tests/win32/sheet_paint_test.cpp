@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <set>
+#include <vector>
 
 #include "core/band_x.h"
 #include "dialogs/shared_dates.h"
@@ -165,6 +166,24 @@ TEST_F(SheetPaintTest, RowBelowTheLastWholeRowHasItsOwnColours) {
   EXPECT_TRUE(Has(below, kGreen));
   EXPECT_TRUE(Has(below, kCyan));
   EXPECT_FALSE(Has(below, kRed));
+}
+
+TEST_F(SheetPaintTest, LineBreaksAndTabsOfABodyAreDrawnAsBlanks) {
+  // The body's row as a body of blanks in their places draws it.
+  auto bodyRow = [&](const char* body) {
+    TheDayRecord->ScheduleCount = 0;
+    std::strcpy(AddSchedule(900, 1030, 1).Body, body);
+    TMemoryDC dc(kWidth, 480);
+    PaintScreen(dc, 20);
+    std::vector<COLORREF> pixels;
+    for (int y = RowTop(2); y < RowTop(3) - 1; ++y)
+      for (int x = 0; x < kWidth; ++x) pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
+  };
+  std::vector<COLORREF> blanks = bodyRow("会議\x20\x20議事録\x20メモ");
+  EXPECT_EQ(bodyRow("会議\r\n議事録\tメモ"), blanks);
+  EXPECT_NE(bodyRow("会議議事録メモ"), blanks);
+  EXPECT_STREQ(Window()->Lines().Text(2), "  会議議事録メモ");
 }
 
 TEST_F(SheetPaintTest, EmptyDayDrawsNoLineAndNoEndMark) {
