@@ -82,9 +82,15 @@ void TApxPreviewWin::SetupWindow() {
   Printer->GetSetup().nMaxPage = 1;
   FromPage = ToPage = 1;
 
-  // The page fits the layout window's height when the window is wider than the
-  // page in proportion, else its width; the other side follows the page's
-  // proportions. (A page of no size counts as square.)
+  LayoutWindow->SetChildLayoutMetrics(*Page1, FirstPageMetrics(1));
+  Page1->Create();
+  LayoutWindow->Layout();
+}
+
+TLayoutMetrics TApxPreviewWin::FirstPageMetrics(int pages) const {
+  // The pages reach down to the layout window's bottom edge when that many of
+  // them, side by side, fit its width so; else they share its width. Either way
+  // each keeps the page's proportions. (A page of no size counts as square.)
   int width = PrintExtent.cx > 0 ? PrintExtent.cx : 1;
   int height = PrintExtent.cy > 0 ? PrintExtent.cy : 1;
   RECT area;
@@ -92,16 +98,17 @@ void TApxPreviewWin::SetupWindow() {
   TLayoutMetrics metrics;
   metrics.X = metrics.Y = kPageEdge;
   metrics.Margin = kPageEdge;
-  if (static_cast<long long>(area.right) * height > static_cast<long long>(area.bottom) * width) {
+  const int byHeight = ::MulDiv(std::max(0L, area.bottom - 2 * kPageEdge), width * 95 / height, 100);
+  if (2 * kPageEdge + pages * byHeight + (pages - 1) * kPageGap <= area.right) {
     metrics.Size = TLayoutMetrics::FillHeight;
     metrics.Percent = width * 95 / height;
   } else {
     metrics.Size = TLayoutMetrics::FillWidth;
     metrics.Percent = height * 95 / width;
+    metrics.Across = pages;
+    metrics.Gap = kPageGap;
   }
-  LayoutWindow->SetChildLayoutMetrics(*Page1, metrics);
-  Page1->Create();
-  LayoutWindow->Layout();
+  return metrics;
 }
 
 int TApxPreviewWin::MinPage() const { return Printer->GetSetup().nMinPage; }
@@ -142,6 +149,7 @@ void TApxPreviewWin::CmOneUp() {
     LayoutWindow->RemoveChildLayoutMetrics(*Page2);
     delete Page2;
     Page2 = nullptr;
+    LayoutWindow->SetChildLayoutMetrics(*Page1, FirstPageMetrics(1));
     LayoutWindow->Layout();
     ToPage = FromPage;
   }
@@ -150,6 +158,8 @@ void TApxPreviewWin::CmOneUp() {
 
 void TApxPreviewWin::CmTwoUp() {
   if (!Page2) {
+    // Both pages are shown whole: the first may have to make room for the second.
+    LayoutWindow->SetChildLayoutMetrics(*Page1, FirstPageMetrics(2));
     Page2 = new TPreviewPage(LayoutWindow, *Printout, *PrnDC, PrintExtent, 0);
     TLayoutMetrics metrics;
     metrics.Sibling = Page1;

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "winkit/decorated_frame.h"
+#include "winkit/layout_window.h"
 
 class TApxPrintout;
 class TCommandEnabler;
 class TDockableControlBar;
-class TLayoutWindow;
 class TPreviewPage;
 class TPrintDC;
 class TPrinter;
@@ -29,6 +29,7 @@ class TApxPreviewWin : public TDecoratedFrame {
   TPreviewPage* GetPage1() const { return Page1; }
   TPreviewPage* GetPage2() const { return Page2; }
   TDockableControlBar* GetToolBar() const { return ToolBar; }
+  TLayoutWindow* GetLayoutWindow() const { return LayoutWindow; }
 
   void CmPrevious();
   void CePrevious(TCommandEnabler& ce);
@@ -46,6 +47,8 @@ class TApxPreviewWin : public TDecoratedFrame {
   int MaxPage() const;
   int MinPage() const;
   void ShowPages();
+  // Where the first page image goes when pages (1 or 2) are shown side by side.
+  TLayoutMetrics FirstPageMetrics(int pages) const;
 
   TPrinter* Printer;
   std::unique_ptr<TPrintDC> PrnDC;

@@ -42,7 +42,7 @@ void TLayoutWindow::Layout() {
         width = ::MulDiv(height, m.Percent, 100);
         break;
       case TLayoutMetrics::FillWidth:
-        width = std::max(0L, client.right - m.Margin - r.left);
+        width = std::max(0L, client.right - m.Margin - r.left - (m.Across - 1) * m.Gap) / std::max(m.Across, 1);
         height = ::MulDiv(width, m.Percent, 100);
         break;
       default:

@@ -14,7 +14,8 @@
 struct TLayoutMetrics {
   enum TSize {
     FillHeight,     // bottom Margin above the parent's bottom; width Percent of the height
-    FillWidth,      // right edge Margin left of the parent's right; height Percent of the width
+    FillWidth,      // right edge Margin left of the parent's right, the width shared with
+                    // Across - 1 children of its size Gap apart; height Percent of the width
     SameAsSibling,  // the sibling's width and height
   };
   TWindow* Sibling = nullptr;  // with a sibling: left = its right + X, top = its top
@@ -23,6 +24,8 @@ struct TLayoutMetrics {
   TSize Size = FillHeight;
   int Margin = 0;
   int Percent = 100;
+  int Across = 1;  // FillWidth: this child and the ones beside it
+  int Gap = 0;
 };
 
 class TLayoutWindow : public TWindow {

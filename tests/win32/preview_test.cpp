@@ -252,6 +252,40 @@ TEST_F(PreviewTest, OnePageDocumentInTwoPageModeShowsAnEmptySecondPage) {
   EXPECT_EQ(TheSettings->Previewing, 0);
 }
 
+TEST_F(PreviewTest, TwoPagesAreShownWholeSideBySide) {
+  TTestPrinter installed;
+  ASSERT_TRUE(installed.Installed());
+  FirstRun();
+  Start();
+  FillDay();
+  TPreviewScript script(*app, [&](TApxPreviewWin& p) {
+    struct Size {
+      const char* what;
+      int width, height;
+    } sizes[] = {{"as the frame was", 0, 0}, {"wide", 1000, 420}, {"narrow", 560, 700}, {"square", 700, 700}};
+    for (const Size& size : sizes) {
+      if (size.width)
+        ::SetWindowPos(p.GetHandle(), nullptr, 0, 0, size.width, size.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      Click(p, CM_PREVIEW_ONEUP);
+      EXPECT_TRUE(FitsTheWindow(p.GetPage1())) << size.what;
+      Click(p, CM_PREVIEW_TWOUP);
+      ASSERT_NE(p.GetPage2(), nullptr) << size.what;
+      RECT first = PlaceOf(p.GetPage1()), second = PlaceOf(p.GetPage2()), area;
+      ::GetClientRect(p.GetLayoutWindow()->GetHandle(), &area);
+      EXPECT_EQ(first.left, 15) << size.what;
+      EXPECT_EQ(second.left, first.right + 30) << size.what;
+      EXPECT_LE(second.right, area.right - 15) << size.what;
+      EXPECT_LE(first.bottom, area.bottom - 15) << size.what;
+      // As large as the window lets them be: they reach its bottom or its right.
+      EXPECT_TRUE(first.bottom == area.bottom - 15 || second.right >= area.right - 16) << size.what;
+      // Both keep the page's proportions: portrait, as the printer's page.
+      EXPECT_GT(first.bottom - first.top, first.right - first.left) << size.what;
+    }
+  });
+  Command(CM_PRINTPREVIEW);
+  EXPECT_TRUE(script.Ran);
+}
+
 TEST_F(PreviewTest, LandscapePageHasNoTwoPageMode) {
   TTestPrinter installed;
   ASSERT_TRUE(installed.Installed());
