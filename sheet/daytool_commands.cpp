@@ -1,5 +1,6 @@
 // The commands that run the day tool dialogs: the fixed timetable, the periodic
 // alarms, the holidays, the key search and the month TO-DO list.
+#include "dialogs/calendar_pro.h"
 #include "dialogs/celebrate.h"
 #include "dialogs/key_search.h"
 #include "dialogs/kotei.h"
@@ -27,6 +28,8 @@ void TYavmorWindow::CmHolidays() {
   auto* dialog = new Celebrate(this);
   dialog->Execute();
   delete dialog;
+  // The calendar shows a new holiday at once.
+  if (Calendar && Calendar->IsWindow()) Calendar->Invalidate(true);
 }
 
 void TYavmorWindow::CmPeriodicAlarms() {

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/holiday_table.h"
+#include "dialogs/calendar_pro.h"
+#include "dialogs/shared_dates.h"
 #include "main_window_fixture.h"
 #include "modal_driver.h"
 #include "resources/yavmor_ids.h"
@@ -130,6 +133,39 @@ TEST_F(CelebrateTest, AFullTableRefusesAndLongNamesAreCutToTheirField) {
   ASSERT_EQ(seam.Boxes.size(), 1u);
   EXPECT_EQ(seam.Boxes[0].Caption, "通告");
   EXPECT_EQ(std::string(TheDayRecord->Holidays[31].Name), name.substr(0, 62));
+}
+
+TEST_F(CelebrateTest, TheCalendarShowsANewHolidayAtOnce) {
+  Start();
+  CalendarPro* calendar = Window()->GetCalendar();
+  ASSERT_TRUE(calendar && calendar->IsWindowVisible());
+  // A Tuesday to Saturday of the shown month that is neither today nor selected.
+  int day = 1;
+  while ((MonthFirstWeekday + day - 1) % 7 < 2 || day == TodayDate.tm_mday || day == SelectedDate.tm_mday) ++day;
+  HWND cell = ::GetDlgItem(calendar->GetHandle(), IDC_CELL_FIRST + MonthFirstWeekday + day - 1);
+  auto reds = [&] {
+    ::UpdateWindow(cell);
+    RECT r;
+    ::GetClientRect(cell, &r);
+    HDC dc = ::GetDC(cell);
+    int n = 0;
+    for (int y = 0; y < r.bottom; ++y)
+      for (int x = 0; x < r.right; ++x) n += ::GetPixel(dc, x, y) == RGB(255, 0, 0);
+    ::ReleaseDC(cell, dc);
+    return n;
+  };
+  ASSERT_EQ(reds(), 0);
+  char month[8], date[8];
+  std::snprintf(month, sizeof month, "%02d", SelectedDate.tm_mon + 1);
+  std::snprintf(date, sizeof date, "%02d", day);
+  WhileModal([&] { Command(CM_HOLIDAYS); }, [&](HWND d) {
+    // Away from the calendar, so that its closing uncovers no cell.
+    ::SetWindowPos(d, nullptr, 2000, 2000, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Register(d, month, date, "記念日");
+    ::RedrawWindow(calendar->GetHandle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Click(d, IDC_CEL_CLOSE);
+  });
+  EXPECT_GT(reds(), 0) << day;
 }
 
 }  // namespace
