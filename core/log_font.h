@@ -14,7 +14,3 @@ static_assert(sizeof(LogFontRecord) == 60, "logftyav holds a 60-byte record");
 // The record of a file's bytes: false unless all 60 bytes are there; the face
 // name comes back terminated.
 bool LogFontFromBytes(const unsigned char* data, size_t size, LogFontRecord& out);
-
-// The font the font dialog starts from without a file: height 10, Shift-JIS,
-// draft quality, fixed modern pitch (variable roman for a proportional font).
-LogFontRecord DefaultLogFont(bool proportional);

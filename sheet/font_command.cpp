@@ -2,7 +2,6 @@
 // and the sheet measured again in it.
 #include <cstring>
 
-#include "core/log_font.h"
 #include "core/sheet_layout.h"
 #include "sheet/yavmor_window.h"
 #include "shell/mirnowllog.h"
@@ -12,9 +11,8 @@
 #include "winkit/seam.h"
 
 void TYavmorWindow::F_Menu_Font_Action() {
-  LOGFONTA lf;
-  LogFontRecord fallback = DefaultLogFont(TheSettings->ProportionalFont != 0);
-  std::memcpy(&lf, &fallback, sizeof lf);
+  // Without a whole file the dialog starts from the font the sheet shows.
+  LOGFONTA lf = CurrentScreenLogFont(GetHandle());
   FontFile file = ReadLogFontFile(lf);
   if (file == FontFile::Unreadable || file == FontFile::Short)
     TraceLog->Write("TYavmorWindow::F_Menu_Font_Action:ファイル読み込み失敗\n");

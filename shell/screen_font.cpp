@@ -42,6 +42,24 @@ bool WriteLogFontFile(const LOGFONTA& lf, HWND owner) {
   return FontFileKept().Write(std::vector<unsigned char>(bytes, bytes + sizeof lf), owner);
 }
 
+LOGFONTA CurrentScreenLogFont(HWND window) {
+  TFont fixed = TFont::Stock(SYSTEM_FIXED_FONT);
+  const TFont& font = TheSettings->ScreenFont ? *TheSettings->ScreenFont : fixed;
+  LOGFONTA lf{};
+  ::GetObjectA(font.GetHandle(), sizeof lf, &lf);
+  // A stock font's record can name a face the system replaces by another.
+  HDC handle = ::GetDC(window);
+  {
+    TDC dc(handle);
+    TSelection selected(dc, font);
+    char face[LF_FACESIZE] = "";
+    if (::GetTextFaceA(handle, sizeof face, face) > 0) std::memcpy(lf.lfFaceName, face, sizeof face);
+  }
+  ::ReleaseDC(window, handle);
+  lf.lfFaceName[LF_FACESIZE - 1] = 0;
+  return lf;
+}
+
 void MeasureScreenFont(HWND window) {
   HDC handle = ::GetDC(window);
   {

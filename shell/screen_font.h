@@ -13,6 +13,11 @@ FontFile ReadLogFontFile(LOGFONTA& lf);
 // the file was not written. A file that could not be read is never written over.
 bool WriteLogFontFile(const LOGFONTA& lf, HWND owner);
 
+// The logical font the sheet draws with now (the screen font, or the system fixed
+// font when there is none), named by the face the system shows for it, as the
+// font dialog starts from it.
+LOGFONTA CurrentScreenLogFont(HWND window);
+
 // Measures the screen font (the system fixed font when there is none) in a
 // device context of window (the screen for none): the cell is the extent of "城"
 // plus the line gap of 3, and a font whose "AA" is not as wide is proportional.

@@ -17,12 +17,21 @@ TEST(LogFont, OnlyAWholeRecordIsAFont) {
 }
 
 TEST(LogFont, LayoutIsThePlatformsLogicalFont) {
-  LogFontRecord f = DefaultLogFont(false);
-  const unsigned char* b = reinterpret_cast<const unsigned char*>(&f);
-  EXPECT_EQ(b[0], 10);  // height
-  EXPECT_EQ(b[23], 128);  // character set
-  EXPECT_EQ(b[26], 1);    // quality
-  EXPECT_EQ(b[27], 0x31);
-  EXPECT_EQ(b[28], 0);    // empty face name
-  EXPECT_EQ(DefaultLogFont(true).PitchAndFamily, 0x12);
+  std::vector<unsigned char> bytes(60, 0);
+  bytes[0] = 10;     // height
+  bytes[16] = 0x90;  // weight 400
+  bytes[17] = 0x01;
+  bytes[23] = 128;   // character set
+  bytes[26] = 1;     // quality
+  bytes[27] = 0x31;  // pitch and family
+  const char face[] = "ＭＳ ゴシック";
+  std::memcpy(&bytes[28], face, sizeof face);
+  LogFontRecord f;
+  ASSERT_TRUE(LogFontFromBytes(bytes.data(), bytes.size(), f));
+  EXPECT_EQ(f.Height, 10);
+  EXPECT_EQ(f.Weight, 400);
+  EXPECT_EQ(f.CharSet, 128);
+  EXPECT_EQ(f.Quality, 1);
+  EXPECT_EQ(f.PitchAndFamily, 0x31);
+  EXPECT_STREQ(f.FaceName, "ＭＳ ゴシック");
 }

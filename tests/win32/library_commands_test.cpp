@@ -330,6 +330,22 @@ class FontCommandTest : public LibraryCommandsTest {
     std::strcpy(lf.lfFaceName, "ＭＳ ゴシック");
     return lf;
   }
+  // The start of the font dialog is the system fixed font the sheet shows, by the
+  // face the system draws it with (never the empty face of no font at all).
+  static void ExpectTheSheetsFont(const LOGFONTA& start) {
+    LOGFONTA fixed{};
+    ::GetObjectA(::GetStockObject(SYSTEM_FIXED_FONT), sizeof fixed, &fixed);
+    TScreenDC dc;
+    TFont stock = TFont::Stock(SYSTEM_FIXED_FONT);
+    dc.SelectObject(stock);
+    char face[LF_FACESIZE] = "";
+    ::GetTextFaceA(dc.GetHandle(), sizeof face, face);
+    dc.RestoreObjects();
+    EXPECT_EQ(start.lfHeight, fixed.lfHeight);
+    EXPECT_EQ(start.lfCharSet, SHIFTJIS_CHARSET);
+    EXPECT_NE(face[0], 0);
+    EXPECT_STREQ(start.lfFaceName, face);
+  }
   // The cell the sheet's measuring gives for lf.
   static SIZE CellOf(const LOGFONTA& lf) {
     TScreenDC dc;
@@ -349,11 +365,8 @@ TEST_F(FontCommandTest, ChosenFontIsKeptAndTheSheetMeasuredInIt) {
   const auto& asked = seam.FontDialogs[0];
   EXPECT_EQ(asked.Flags, 0x14043u);
   EXPECT_EQ(asked.Owner, Window()->GetHandle());
-  EXPECT_EQ(asked.Start.lfHeight, 10);
-  EXPECT_EQ(asked.Start.lfCharSet, SHIFTJIS_CHARSET);
-  EXPECT_EQ(asked.Start.lfQuality, DRAFT_QUALITY);
-  EXPECT_EQ(asked.Start.lfPitchAndFamily, FIXED_PITCH | FF_MODERN);
-  EXPECT_STREQ(asked.Start.lfFaceName, "");
+  // Without a file it starts from the font the sheet shows: the system fixed font.
+  ExpectTheSheetsFont(asked.Start);
 
   auto stored = ReadWholeFile(data.File("logftyav"));
   ASSERT_EQ(stored.size(), 60u);
@@ -399,7 +412,7 @@ TEST_F(FontCommandTest, ShortFontFileIsNotAFont) {
   EXPECT_EQ(TheSettings->ScreenFont, nullptr);
   Command(CM_SCREENFONT);
   ASSERT_EQ(seam.FontDialogs.size(), 1u);
-  EXPECT_EQ(seam.FontDialogs[0].Start.lfHeight, 10);
+  ExpectTheSheetsFont(seam.FontDialogs[0].Start);
   Stop();
   EXPECT_TRUE(Contains(Log(), "TYavmorWindow::F_Menu_Font_Action:ファイル読み込み失敗\r\n"));
   EXPECT_FALSE(Contains(Log(), "論理フォントファイル読み込み失敗")) << "a short file at start is no failed read";
