@@ -197,7 +197,10 @@ LRESULT TYavmorApp::EvTrayNotify(WPARAM, LPARAM mouseMessage) {
   ::AppendMenuA(menu, MF_STRING, CM_EXITRESIDENT, "常駐YAVの終了");
   POINT at;
   ::GetCursorPos(&at);
+  // The menu of the foreground window closes with Esc or a click elsewhere; the
+  // message after it completes the switch, so the next click opens it again.
   ::TrackPopupMenu(menu, TPM_LEFTBUTTON, at.x, at.y, 0, owner, nullptr);
+  ::PostMessageA(owner, WM_NULL, 0, 0);
   ::DestroyMenu(menu);
   return 0;
 }

@@ -45,6 +45,7 @@ bool TrayIconShown(HWND frame) {
 struct MenuDriver {
   std::vector<std::string> Items;
   int Downs = 0;  // arrow presses before Enter (the separator is skipped); 0: cancel
+  HWND Foreground = nullptr;  // the foreground window while the menu was open
 };
 MenuDriver* driving = nullptr;
 
@@ -52,6 +53,7 @@ void CALLBACK DriveMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   HWND menuWindow = ::FindWindowA("#32768", nullptr);
   if (!menuWindow || !::IsWindowVisible(menuWindow)) return;
   ::KillTimer(nullptr, timer);
+  driving->Foreground = ::GetForegroundWindow();
   HMENU menu = reinterpret_cast<HMENU>(::SendMessageA(menuWindow, MN_GETHMENU, 0, 0));
   for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
     char text[64] = "";
@@ -122,6 +124,29 @@ TEST_F(ResidentTest, TheIconIsThereWhileTheProgramRuns) {
   ::SendMessageA(frame, WM_CLOSE, 0, 0);
   EXPECT_FALSE(::IsWindow(frame)) << "state 0 closes";
   EXPECT_FALSE(TrayIconShown(frame));
+}
+
+TEST_F(ResidentTest, TheTrayMenuRunsInTheForegroundAndLetsItGoAfter) {
+  Start(1);
+  HWND frame = Frame();
+  ::SendMessageA(frame, WM_CLOSE, 0, 0);
+  ASSERT_FALSE(::IsWindowVisible(frame));
+  Pump();
+  MenuDriver driver;  // closed with Esc
+  driving = &driver;
+  UINT_PTR timer = ::SetTimer(nullptr, 0, 50, DriveMenu);
+  ::SendMessageA(frame, UM_TRAYNOTIFY, kTrayIconId, WM_LBUTTONDOWN);
+  ::KillTimer(nullptr, timer);
+  driving = nullptr;
+  ASSERT_EQ(driver.Items.size(), 3u);
+  // Esc and a click elsewhere reach a menu of the foreground window only.
+  EXPECT_EQ(driver.Foreground, frame);
+  // A message to the frame follows the menu, so that the switch away from it is
+  // done and the next click on the icon opens the menu again.
+  bool posted = false;
+  MSG msg;
+  while (::PeekMessageA(&msg, frame, 0, 0, PM_REMOVE)) posted = posted || msg.message == WM_NULL;
+  EXPECT_TRUE(posted);
 }
 
 TEST_F(ResidentTest, CloseHidesAndTheTrayMenuEndsTheProgram) {
