@@ -106,6 +106,14 @@ class SheetInteractionTest : public MainWindowFixture {
     Pump();
   }
   HWND Hwnd() { return Window()->GetHandle(); }
+  // The sheet's vertical scroll bar as the window last set it.
+  SCROLLINFO ScrollBar() {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    ::GetScrollInfo(Hwnd(), SB_VERT, &info);
+    return info;
+  }
   int Cy() const { return TheSettings->CharCell.cy; }
   int ColumnWidth() const { return TheSettings->CharCell.cx / 2; }
   // The client point of a column of a visible line.
@@ -436,10 +444,7 @@ TEST_F(SheetInteractionTest, PagingKeysAndTheScrollBarMoveTheSheet) {
     ::PostMessageA(Hwnd(), s.msg, s.key, 0);
     Pump();
     EXPECT_EQ(Window()->View.FirstVisibleLine, s.first) << s.msg << " " << s.key;
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL;
-    ::GetScrollInfo(Hwnd(), SB_VERT, &info);
+    SCROLLINFO info = ScrollBar();
     // The bar's thumb stops where the last page begins.
     EXPECT_EQ(info.nPos, std::min(s.first, 25));
     EXPECT_EQ(info.nMax, 29);
@@ -456,13 +461,6 @@ TEST_F(SheetInteractionTest, AnotherDayIsShownFromItsTopAndAnEditedDayStaysScrol
   ::MoveWindow(Hwnd(), 0, 0, 500, 40 + 5 * Cy() + 3, TRUE);
   Repaint();
   ASSERT_EQ(Window()->View.LinesPerPage, 5);
-  auto scrollPos = [&] {
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL;
-    ::GetScrollInfo(Hwnd(), SB_VERT, &info);
-    return info.nPos;
-  };
   ::SendMessageA(Hwnd(), WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 22), 0);
   Pump();
   ASSERT_EQ(Window()->View.FirstVisibleLine, 22);
@@ -478,7 +476,7 @@ TEST_F(SheetInteractionTest, AnotherDayIsShownFromItsTopAndAnEditedDayStaysScrol
   EXPECT_EQ(Window()->View.FirstVisibleLine, 15);
   EXPECT_EQ(Window()->View.LastVisibleLine, 19);
   EXPECT_EQ(Window()->Selection.CaretPos.Line, 19);
-  EXPECT_EQ(scrollPos(), 15);
+  EXPECT_EQ(ScrollBar().nPos, 15);
 
   // The next day, from a day scrolled down, starts at its first line.
   TheDayRecord->ScheduleCount = 6;
@@ -495,7 +493,7 @@ TEST_F(SheetInteractionTest, AnotherDayIsShownFromItsTopAndAnEditedDayStaysScrol
   EXPECT_EQ(Window()->View.FirstVisibleLine, 0);
   EXPECT_EQ(Window()->View.LastVisibleLine, 4);
   EXPECT_EQ(Window()->Selection.CaretPos, (TextPosition{0, 0}));
-  EXPECT_EQ(scrollPos(), 0);
+  EXPECT_EQ(ScrollBar().nPos, 0);
   // Back on the scrolled day: its top again.
   ::SendMessageA(Hwnd(), WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 4), 0);
   Pump();
