@@ -8,7 +8,7 @@
 
 #include "addressbook/person_store.h"
 #include "core/sjis.h"
-#include "dialogs/dialog_help.h"
+#include "shell/dialog_help.h"
 #include "shell/mirnowllog.h"
 #include "shell/open_dialog.h"
 #include "winkit/check_box.h"

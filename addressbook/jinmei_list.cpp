@@ -11,7 +11,7 @@
 #include "core/kana_row.h"
 #include "core/person_csv.h"
 #include "core/sjis.h"
-#include "dialogs/dialog_help.h"
+#include "shell/dialog_help.h"
 #include "shell/mirnowllog.h"
 #include "winkit/record_file.h"
 #include "winkit/seam.h"

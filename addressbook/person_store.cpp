@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/file_name_rule.h"
-#include "dialogs/shared_dates.h"
 #include "shell/regist_work.h"
+#include "shell/shared_dates.h"
 #include "winkit/record_file.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "addressbook/person_store.h"
 #include "core/link_page.h"
 #include "core/sjis.h"
-#include "dialogs/dialog_help.h"
+#include "shell/dialog_help.h"
 #include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
 #include "winkit/clipboard.h"

@@ -12,10 +12,10 @@
 
 #include "bench/bench_support.h"
 #include "core/overview_view.h"
-#include "core/week_todo_table.h"
 #include "core/view_state.h"
-#include "dialogs/shared_dates.h"
+#include "core/week_todo_table.h"
 #include "shell/settings_record.h"
+#include "shell/shared_dates.h"
 #include "winkit/device_contexts.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "core/calendar_cell.h"
 #include "dialogs/calendar_pro.h"
-#include "dialogs/shared_dates.h"
 #include "shell/settings_record.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 #include "winkit/gdi.h"
 

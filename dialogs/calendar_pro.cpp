@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "dialogs/dialog_help.h"
-#include "dialogs/shared_dates.h"
+#include "shell/dialog_help.h"
 #include "shell/on_screen.h"
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
+#include "shell/shared_dates.h"
 #include "shell/user_messages.h"
 #include "winkit/button.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/holiday_list.h"
-#include "dialogs/dialog_help.h"
+#include "shell/dialog_help.h"
 #include "shell/shared_records.h"
 #include "winkit/seam.h"
 

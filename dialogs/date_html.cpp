@@ -4,8 +4,8 @@
 
 #include "core/day_html.h"
 #include "dialogs/html_save.h"
-#include "dialogs/shared_dates.h"
-#include "sheet/loaded_day.h"
+#include "shell/loaded_day.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 
 void DateHtml::HtmlMake(HWND parent) {

@@ -1,8 +1,8 @@
 #include "dialogs/date_jump.h"
 
 #include "core/sjis.h"
-#include "dialogs/dialog_help.h"
-#include "dialogs/shared_dates.h"
+#include "shell/dialog_help.h"
+#include "shell/shared_dates.h"
 #include "winkit/seam.h"
 
 DateJumpTransfer DateJumpXfer;

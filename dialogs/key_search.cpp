@@ -5,9 +5,9 @@
 
 #include "core/key_list.h"
 #include "core/sjis.h"
-#include "dialogs/dialog_help.h"
-#include "sheet/library_file.h"
 #include "shell/day_file_bytes.h"
+#include "shell/dialog_help.h"
+#include "shell/library_file.h"
 #include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
 #include "winkit/seam.h"

@@ -6,7 +6,7 @@
 #include "core/fixed_timetable.h"
 #include "core/leading_number.h"
 #include "core/sjis.h"
-#include "dialogs/dialog_help.h"
+#include "shell/dialog_help.h"
 #include "shell/shared_records.h"
 #include "shell/side_files.h"
 #include "winkit/seam.h"

@@ -5,10 +5,10 @@
 #include "core/todo_table_html.h"
 #include "core/week_html.h"
 #include "dialogs/html_save.h"
-#include "dialogs/shared_dates.h"
-#include "sheet/library_file.h"
 #include "sheet/yavmor_window.h"
+#include "shell/library_file.h"
 #include "shell/mirnowllog.h"
+#include "shell/shared_dates.h"
 #include "winkit/seam.h"
 
 void MtrHtml::HtmlMake(HWND parent, TYavmorWindow& window) {
@@ -19,7 +19,7 @@ void MtrHtml::HtmlMake(HWND parent, TYavmorWindow& window) {
   if (ReadCurrentLibraryRecord(library, listPath) != LibraryLookup::Found) {
     TraceLog->OpenFailed("MtrHtml::HtmlMake", "MIRNLIBN32", listPath);
     WriteHtmlFile(parent, "MtrHtml::HtmlMake", path, "");
-    Seam().MessageBox(nullptr, "YAV(MIRN)ライブラリは未登録です。", "通告", MB_ICONEXCLAMATION | MB_OK);
+    ReportMissingLibrary(nullptr);
     return;
   }
   // The table of the week the page is named after, whatever a paint did before.

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/periodic_rows.h"
-#include "dialogs/dialog_help.h"
 #include "shell/data_path.h"
+#include "shell/dialog_help.h"
 #include "shell/mirnowllog.h"
 #include "shell/side_files.h"
 #include "winkit/seam.h"

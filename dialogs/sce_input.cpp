@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/pattern_library.h"
 #include "core/schedule_entry.h"
 #include "core/sjis.h"
-#include "dialogs/shared_dates.h"
-#include "core/pattern_library.h"
-#include "sheet/loaded_day.h"
 #include "shell/data_path.h"
+#include "shell/loaded_day.h"
 #include "shell/regist_work.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 #include "winkit/seam.h"
 

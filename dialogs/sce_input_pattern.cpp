@@ -7,10 +7,10 @@
 #include "core/day_file_reader.h"
 #include "core/pattern_library.h"
 #include "dialogs/sce_input.h"
-#include "dialogs/shared_dates.h"
 #include "shell/data_path.h"
 #include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
+#include "shell/shared_dates.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "dialogs/timer_yav.h"
 
-#include "dialogs/dialog_help.h"
+#include "shell/dialog_help.h"
 #include "shell/regist_work.h"
 #include "shell/toolbar_base.h"
 #include "winkit/gauge.h"

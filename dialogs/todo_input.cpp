@@ -8,9 +8,9 @@
 
 #include "core/sjis.h"
 #include "core/todo_entry.h"
-#include "dialogs/shared_dates.h"
-#include "sheet/loaded_day.h"
 #include "shell/data_path.h"
+#include "shell/loaded_day.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 #include "winkit/seam.h"
 

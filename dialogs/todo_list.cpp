@@ -7,13 +7,13 @@
 
 #include "core/sjis.h"
 #include "core/todo_entry.h"
-#include "dialogs/dialog_help.h"
-#include "dialogs/shared_dates.h"
 #include "dialogs/todo_input.h"
-#include "sheet/library_file.h"
-#include "sheet/loaded_day.h"
 #include "shell/day_file_bytes.h"
+#include "shell/dialog_help.h"
+#include "shell/library_file.h"
+#include "shell/loaded_day.h"
 #include "shell/mirnowllog.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 #include "shell/user_messages.h"
 #include "winkit/device_contexts.h"
@@ -88,7 +88,7 @@ void TodoList::ListBoxSet() {
   // A D1_LIBNUM past the list's end names no library either.
   if (lookup != LibraryLookup::Found || !LibraryDirectory(library, directory, sizeof directory)) {
     TraceLog->OpenFailed("TodoList::ListBoxSet", "MIRNLIBN32", listPath);
-    Seam().MessageBox(nullptr, "YAV(MIRN)ライブラリは未登録です。", "通告", MB_OK | MB_ICONEXCLAMATION);
+    ReportMissingLibrary(nullptr);
     return;
   }
   TodoListDates dates = DatesNow();

@@ -6,10 +6,10 @@
 #include "core/day_file_name.h"
 #include "core/week_html.h"
 #include "dialogs/html_save.h"
-#include "dialogs/shared_dates.h"
-#include "sheet/library_file.h"
 #include "shell/day_file_bytes.h"
+#include "shell/library_file.h"
 #include "shell/mirnowllog.h"
+#include "shell/shared_dates.h"
 #include "winkit/seam.h"
 
 void WeekHtml::HtmlMake(HWND parent) {
@@ -20,7 +20,7 @@ void WeekHtml::HtmlMake(HWND parent) {
   if (ReadCurrentLibraryRecord(library, listPath) != LibraryLookup::Found) {
     TraceLog->OpenFailed("WeekHtml::HtmlMake", "MIRNLIBN32", listPath);
     WriteHtmlFile(parent, "WeekHtml::HtmlMake", path, "");
-    Seam().MessageBox(nullptr, "YAV(MIRN)ライブラリは未登録です。", "通告", MB_ICONEXCLAMATION | MB_OK);
+    ReportMissingLibrary(nullptr);
     return;
   }
   HtmlLines page;

@@ -8,13 +8,13 @@
 #include "core/day_file_reader.h"
 #include "core/day_file_writer.h"
 #include "core/library_list.h"
-#include "dialogs/shared_dates.h"
-#include "sheet/library_file.h"
-#include "sheet/loaded_day.h"
 #include "sheet/yavmor_window.h"
 #include "shell/data_path.h"
+#include "shell/library_file.h"
+#include "shell/loaded_day.h"
 #include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 #include "winkit/dialog.h"
 #include "winkit/record_file.h"
@@ -35,10 +35,6 @@ bool TYavmorWindow::ReadCurrentLibrary(const char* where) {
     std::memcpy(LibraryName, record.Name, sizeof LibraryName);
   }
   return lookup == LibraryLookup::Found;
-}
-
-void TYavmorWindow::ReportMissingLibrary(HWND owner) {
-  Seam().MessageBox(owner, "YAV(MIRN)ライブラリは未登録です。", "通告", MB_ICONEXCLAMATION | MB_OK);
 }
 
 void TYavmorWindow::ScheOpen() {

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <memory>
 
-#include "dialogs/shared_dates.h"
 #include "dialogs/todo_input.h"
 #include "sheet/yavmor_window.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 #include "winkit/seam.h"
 

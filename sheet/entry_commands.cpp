@@ -12,8 +12,8 @@
 #include "core/sjis.h"
 #include "dialogs/date_jump.h"
 #include "dialogs/sce_input.h"
-#include "dialogs/shared_dates.h"
 #include "sheet/yavmor_window.h"
+#include "shell/shared_dates.h"
 #include "winkit/seam.h"
 
 void TYavmorWindow::CmTimetableInput() {

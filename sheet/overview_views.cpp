@@ -8,10 +8,11 @@
 #include "core/line_buffer.h"
 #include "core/overview_view.h"
 #include "core/view_state.h"
-#include "dialogs/shared_dates.h"
 #include "sheet/yavmor_window.h"
 #include "shell/day_file_bytes.h"
+#include "shell/library_file.h"
 #include "shell/mirnowllog.h"
+#include "shell/shared_dates.h"
 
 void TYavmorWindow::ScheDisplay2(bool undecidedOnly) {
   OverviewDay days[kWeekDays];

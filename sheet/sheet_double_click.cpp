@@ -7,12 +7,12 @@
 
 #include "core/double_click_target.h"
 #include "dialogs/sce_input.h"
-#include "dialogs/shared_dates.h"
 #include "dialogs/todo_input.h"
 #include "resources/yavmor_ids.h"
-#include "sheet/loaded_day.h"
 #include "sheet/yavmor_window.h"
+#include "shell/loaded_day.h"
 #include "shell/settings_record.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "core/band_x.h"
 #include "core/sheet_layout.h"
 #include "dialogs/sce_input.h"
-#include "dialogs/shared_dates.h"
 #include "sheet/yavmor_window.h"
 #include "shell/mirnowllog.h"
 #include "shell/settings_record.h"
+#include "shell/shared_dates.h"
 #include "winkit/device_contexts.h"
 
 LRESULT TYavmorWindow::EvLButtonDown(WPARAM, LPARAM l) {

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "core/day_info.h"
-#include "dialogs/shared_dates.h"
 #include "sheet/yavmor_window.h"
 #include "shell/data_path.h"
 #include "shell/mirnowllog.h"
 #include "shell/settings_record.h"
+#include "shell/shared_dates.h"
 #include "shell/side_files.h"
 #include "winkit/record_file.h"
 #include "winkit/status_bar.h"

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "core/band_x.h"
-#include "dialogs/shared_dates.h"
 #include "resources/yavmor_ids.h"
-#include "sheet/loaded_day.h"
 #include "sheet/sheet_colours.h"
+#include "shell/loaded_day.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 
 namespace {

@@ -216,8 +216,6 @@ class TYavmorWindow : public TWindow {
   // Reads the current library's record from the library list; false (logged under
   // where) when the list or the record is missing or not whole.
   bool ReadCurrentLibrary(const char* where);
-  // The notice that no library is registered.
-  static void ReportMissingLibrary(HWND owner);
   // The overview views: the library, then each day's file, rendered into the lines.
   void ScheDisplay2(bool undecidedOnly);
   void ScheDisplay4();

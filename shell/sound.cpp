@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "dialogs/dialog_help.h"
+#include "shell/dialog_help.h"
 #include "shell/open_dialog.h"
 #include "shell/regist_work.h"
 

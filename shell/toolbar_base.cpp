@@ -1,8 +1,8 @@
 #include "shell/toolbar_base.h"
 
-#include "dialogs/shared_dates.h"
 #include "resources/yavmor_ids.h"
 #include "shell/regist_work.h"
+#include "shell/shared_dates.h"
 #include "winkit/gauge.h"
 
 TGauge* TimerGauge = nullptr;

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "dialogs/calendar_pro.h"
-#include "dialogs/shared_dates.h"
 #include "resources/yavmor_ids.h"
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 #include "shell/user_messages.h"
 #include "test_env.h"

@@ -11,10 +11,10 @@
 
 #include "core/holiday_table.h"
 #include "dialogs/calendar_pro.h"
-#include "dialogs/shared_dates.h"
 #include "main_window_fixture.h"
 #include "modal_driver.h"
 #include "resources/yavmor_ids.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 
 namespace {

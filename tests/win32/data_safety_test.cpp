@@ -17,11 +17,11 @@
 #include "core/day_file_writer.h"
 #include "core/fixed_data.h"
 #include "core/library_list.h"
-#include "dialogs/shared_dates.h"
 #include "main_window_fixture.h"
 #include "modal_driver.h"
 #include "resources/yavmor_ids.h"
-#include "sheet/loaded_day.h"
+#include "shell/loaded_day.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 #include "shell/side_files.h"
 

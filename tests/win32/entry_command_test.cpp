@@ -8,10 +8,10 @@
 #include <string>
 
 #include "dialog_script.h"
-#include "dialogs/shared_dates.h"
 #include "main_window_fixture.h"
 #include "resources/yavmor_ids.h"
-#include "sheet/loaded_day.h"
+#include "shell/loaded_day.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 
 namespace {

@@ -11,11 +11,11 @@
 
 #include "core/day_file_writer.h"
 #include "core/key_list.h"
-#include "dialogs/shared_dates.h"
 #include "main_window_fixture.h"
 #include "modal_driver.h"
 #include "resources/yavmor_ids.h"
 #include "shell/regist_work.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 
 namespace {

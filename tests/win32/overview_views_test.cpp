@@ -11,9 +11,9 @@
 #include "core/line_buffer.h"
 #include "core/overview_view.h"
 #include "core/view_state.h"
-#include "dialogs/shared_dates.h"
 #include "main_window_fixture.h"
 #include "resources/yavmor_ids.h"
+#include "shell/shared_dates.h"
 
 namespace {
 

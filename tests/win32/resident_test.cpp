@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "alarm_days.h"
-#include "main_window_fixture.h"
 #include "dialogs/calendar_pro.h"
-#include "dialogs/shared_dates.h"
+#include "main_window_fixture.h"
 #include "resources/yavmor_ids.h"
-#include "sheet/loaded_day.h"
 #include "sheet/yavmor_window.h"
+#include "shell/loaded_day.h"
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 #include "shell/task_entry.h"
 #include "shell/user_messages.h"

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "core/pattern_library.h"
+#include "dialog_script.h"
 #include "dialogs/sce_input.h"
-#include "dialogs/shared_dates.h"
-#include "sheet/loaded_day.h"
+#include "shell/loaded_day.h"
 #include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
-#include "dialog_script.h"
 #include "test_env.h"
 #include "test_seam.h"
 

@@ -13,7 +13,7 @@
 #include "dialog_driver.h"
 #include "main_window_fixture.h"
 #include "resources/yavmor_ids.h"
-#include "sheet/loaded_day.h"
+#include "shell/loaded_day.h"
 #include "shell/shared_records.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/band_x.h"
-#include "dialogs/shared_dates.h"
 #include "main_window_fixture.h"
-#include "sheet/loaded_day.h"
+#include "shell/loaded_day.h"
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 #include "winkit/device_contexts.h"
 #include "winkit/printer.h"

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "dialog_driver.h"
-#include "dialogs/shared_dates.h"
 #include "main_window_fixture.h"
 #include "resources/yavmor_ids.h"
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
+#include "shell/shared_dates.h"
 #include "shell/toolbar_base.h"
 #include "winkit/gauge.h"
 

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "dialogs/shared_dates.h"
-#include "dialogs/todo_input.h"
 #include "dialog_script.h"
+#include "dialogs/todo_input.h"
 #include "main_window_fixture.h"
 #include "resources/yavmor_ids.h"
-#include "sheet/loaded_day.h"
+#include "shell/loaded_day.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 
 namespace {

@@ -12,13 +12,13 @@
 
 #include "core/day_file_reader.h"
 #include "core/day_file_writer.h"
-#include "dialogs/shared_dates.h"
 #include "dialogs/todo_list.h"
 #include "main_window_fixture.h"
 #include "modal_driver.h"
 #include "resources/yavmor_ids.h"
-#include "sheet/loaded_day.h"
+#include "shell/loaded_day.h"
 #include "shell/regist_work.h"
+#include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 #include "shell/user_messages.h"
 

@@ -13,9 +13,9 @@
 #include "core/view_state.h"
 #include "core/week_html.h"
 #include "dialog_driver.h"
-#include "dialogs/shared_dates.h"
 #include "main_window_fixture.h"
 #include "resources/yavmor_ids.h"
+#include "shell/shared_dates.h"
 
 namespace {
 

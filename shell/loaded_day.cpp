@@ -1,4 +1,4 @@
-#include "sheet/loaded_day.h"
+#include "shell/loaded_day.h"
 
 ScheduleItem DaySchedules[kDayItemCount];
 TodoItem DayTodos[kDayItemCount];

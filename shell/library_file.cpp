@@ -1,10 +1,11 @@
-#include "sheet/library_file.h"
+#include "shell/library_file.h"
 
 #include <windows.h>
 
 #include <vector>
 
 #include "shell/regist_work.h"
+#include "winkit/seam.h"
 
 LibraryLookup ReadCurrentLibraryRecord(LibraryRecord& record, char (&listPath)[kPathSize]) {
   if (!DataFilePath("MIRNLIBN32", listPath)) return LibraryLookup::NoList;
@@ -29,4 +30,8 @@ LibraryLookup ReadCurrentLibraryRecord(LibraryRecord& record, char (&listPath)[k
   }
   ::CloseHandle(list);
   return result;
+}
+
+void ReportMissingLibrary(HWND owner) {
+  Seam().MessageBox(owner, "YAV(MIRN)ライブラリは未登録です。", "通告", MB_ICONEXCLAMATION | MB_OK);
 }

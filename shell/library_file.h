@@ -1,6 +1,8 @@
 // The current library's record of the library list MIRNLIBN32 in the data
 // directory: the record D1_LIBNUM names.
 #pragma once
+#include <windows.h>
+
 #include "core/library_list.h"
 #include "shell/data_path.h"
 
@@ -13,3 +15,6 @@ enum class LibraryLookup {
 
 // Reads the current library's record; listPath gets the list's path (for the log).
 LibraryLookup ReadCurrentLibraryRecord(LibraryRecord& record, char (&listPath)[kPathSize]);
+
+// The notice that there is no library to read or save a day in.
+void ReportMissingLibrary(HWND owner);

@@ -1,4 +1,4 @@
-#include "dialogs/dialog_help.h"
+#include "shell/dialog_help.h"
 
 #include "shell/data_path.h"
 #include "winkit/seam.h"

@@ -1,4 +1,4 @@
-#include "dialogs/shared_dates.h"
+#include "shell/shared_dates.h"
 
 #include "winkit/seam.h"
 
