@@ -47,7 +47,7 @@ class BenchProgram {
     ::CreateDirectoryA(Dir.c_str(), nullptr);
     ::SHDeleteKeyA(HKEY_CURRENT_USER, "software\\KYV");
     ::SetCurrentDirectoryA(Dir.c_str());
-    App = std::make_unique<TYavmorApp>();
+    App = std::make_unique<TYavmorApp>(TYavmorWindow::MakeForFrame);
     App->InitMainWindow();
     App->GetMainWindow()->Create();
     Window = static_cast<TYavmorWindow*>(static_cast<TFrameWindow*>(App->GetMainWindow())->GetClientWindow());

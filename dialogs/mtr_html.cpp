@@ -5,13 +5,12 @@
 #include "core/todo_table_html.h"
 #include "core/week_html.h"
 #include "dialogs/html_save.h"
-#include "sheet/yavmor_window.h"
 #include "shell/library_file.h"
 #include "shell/mirnowllog.h"
 #include "shell/shared_dates.h"
 #include "winkit/seam.h"
 
-void MtrHtml::HtmlMake(HWND parent, TYavmorWindow& window) {
+void MtrHtml::HtmlMake(HWND parent, const std::function<const WeekTodoTable&()>& collect) {
   std::string path;
   if (!AskHtmlFile(parent, "B6_DIR", WeekHtmlFileName(WeekDates, "TBL"), path)) return;
   LibraryRecord library;
@@ -23,6 +22,5 @@ void MtrHtml::HtmlMake(HWND parent, TYavmorWindow& window) {
     return;
   }
   // The table of the week the page is named after, whatever a paint did before.
-  window.ScheDisplay3();
-  WriteHtmlFile(parent, "MtrHtml::HtmlMake", path, TodoTableHtml(WeekDates, window.GetWeekTodoTable()));
+  WriteHtmlFile(parent, "MtrHtml::HtmlMake", path, TodoTableHtml(WeekDates, collect()));
 }

@@ -33,5 +33,8 @@ void TYavmorWindow::CmTodoTableToHtml() {
   View.DisplayMode = kModeWeekTodoTable;
   Invalidate(true);
   MtrHtml exporter;
-  exporter.HtmlMake(Handle, *this);
+  exporter.HtmlMake(Handle, [this]() -> const WeekTodoTable& {
+    ScheDisplay3();
+    return TodoTable;
+  });
 }

@@ -40,6 +40,8 @@ class TYavmorWindow : public TWindow {
  public:
   TYavmorWindow(TWindow* parent, const char* title);
   ~TYavmorWindow() override;
+  // The frame's client: the main window made for it.
+  static TWindow* MakeForFrame(TWindow* frame) { return new TYavmorWindow(frame, nullptr); }
 
   void SetupWindow() override;
   bool CanClose() override;
@@ -195,7 +197,7 @@ class TYavmorWindow : public TWindow {
   // Ends the program from the tray menu, also in resident mode (command 8166).
   void CmExitResident();
   // Windows is ending the session: the day and the side files are saved.
-  void SaveAtEndSession();
+  void SaveAtEndSession() override;
   // The library list edited by quorvelp.dll, the current library chosen there.
   void D_Menu_Dir_Action();
   // Starts the editor Mirn.

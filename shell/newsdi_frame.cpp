@@ -1,7 +1,6 @@
 #include "shell/newsdi_frame.h"
 
 #include "resources/yavmor_ids.h"
-#include "sheet/yavmor_window.h"
 #include "shell/settings_record.h"
 #include "winkit/application.h"
 
@@ -10,8 +9,9 @@ DEFINE_RESPONSE_TABLE1(TNEWSDIDecFrame, TDecoratedFrame)
   EV_MESSAGE(WM_ENDSESSION, EvEndSession),
 END_RESPONSE_TABLE;
 
-TNEWSDIDecFrame::TNEWSDIDecFrame(const char* title, TWindow* client) : TDecoratedFrame(title, client, true) {
-  if (!Client) SetClientWindow(new TYavmorWindow(this, nullptr));
+TNEWSDIDecFrame::TNEWSDIDecFrame(const char* title, TClientMaker makeClient)
+    : TDecoratedFrame(title, nullptr, true) {
+  SetClientWindow(makeClient(this));
 }
 
 TNEWSDIDecFrame::~TNEWSDIDecFrame() = default;
@@ -32,7 +32,6 @@ LRESULT TNEWSDIDecFrame::EvQueryEndSession(WPARAM, LPARAM) {
 }
 
 LRESULT TNEWSDIDecFrame::EvEndSession(WPARAM ending, LPARAM) {
-  if (ending)
-    if (auto* window = dynamic_cast<TYavmorWindow*>(Client)) window->SaveAtEndSession();
+  if (ending && Client) Client->SaveAtEndSession();
   return 0;
 }

@@ -3,10 +3,14 @@
 #pragma once
 #include "winkit/decorated_frame.h"
 
+// Makes the frame's client, the main window; the program's entry gives it, since
+// the main window lies above the frame in the folder order.
+using TClientMaker = TWindow* (*)(TWindow* frame);
+
 class TNEWSDIDecFrame : public TDecoratedFrame {
  public:
-  // With no client given, the frame makes the main window its client.
-  explicit TNEWSDIDecFrame(const char* title, TWindow* client = nullptr);
+  // The frame makes its client, the main window, with makeClient.
+  TNEWSDIDecFrame(const char* title, TClientMaker makeClient);
   ~TNEWSDIDecFrame() override;
 
   void SetupWindow() override;

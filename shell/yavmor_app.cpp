@@ -35,7 +35,7 @@ DEFINE_RESPONSE_TABLE1(TYavmorApp, TApplication)
   EV_MESSAGE(WM_WININICHANGE, EvWinIniChange),
 END_RESPONSE_TABLE;
 
-TYavmorApp::TYavmorApp() : TApplication(kAppName) {
+TYavmorApp::TYavmorApp(TClientMaker makeClient) : TApplication(kAppName), MakeClient(makeClient) {
   TheSettings = new SettingsRecord();
   ProductKey = new TRegistWork(kProductKeyPath);
   EditorKey = new TRegistWork(kEditorKeyPath);
@@ -106,7 +106,7 @@ void TYavmorApp::ReadBarSettings() {
 void TYavmorApp::InitMainWindow() {
   if (nCmdShow != SW_HIDE && nCmdShow != SW_SHOWMINNOACTIVE) nCmdShow = SW_SHOWNORMAL;
 
-  auto* frame = new TNEWSDIDecFrame(GetName().c_str());
+  auto* frame = new TNEWSDIDecFrame(GetName().c_str(), MakeClient);
   frame->SetIcon(IDI_YAVMOR);
   frame->SetIconSm(IDI_YAVMOR);
   frame->AssignMenu(IDM_YAVMOR);

@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include "shell/newsdi_frame.h"
 #include "winkit/application.h"
 
 class TApxPreviewWin;
@@ -12,7 +13,8 @@ class TPrinter;
 
 class TYavmorApp : public TApplication {
  public:
-  TYavmorApp();
+  // makeClient makes the main window when the frame is built.
+  explicit TYavmorApp(TClientMaker makeClient);
   ~TYavmorApp() override;
 
   bool CanClose() override;
@@ -53,6 +55,7 @@ class TYavmorApp : public TApplication {
   // preview uses it, once they have ended.
   void RenewPrinter();
   bool PrinterChanged = false;
+  TClientMaker MakeClient;
 };
 
 // The frame's caption and the name the second start looks for.

@@ -34,6 +34,9 @@ class TWindow : public TEventHandler {
   virtual void SetupWindow() {}
   // The close query: asks the child windows; true allows the close.
   virtual bool CanClose();
+  // Windows is ending the session: no destructor will run, so a window keeps now
+  // what it holds. The frame passes it to its client.
+  virtual void SaveAtEndSession() {}
   // Destroys the window; the object stays and can create it again.
   void Destroy();
 

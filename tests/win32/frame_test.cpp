@@ -8,14 +8,15 @@
 #include <memory>
 
 #include "resources/yavmor_ids.h"
+#include "sheet/yavmor_window.h"
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
 #include "shell/yavmor_app.h"
 #include "test_env.h"
 #include "test_seam.h"
-#include "work_area_check.h"
 #include "winkit/frame_window.h"
 #include "winkit/status_bar.h"
+#include "work_area_check.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class FrameTest : public ::testing::Test {
         delete ProductKey;
         ProductKey = nullptr;
       }
-      app = std::make_unique<TYavmorApp>();
+      app = std::make_unique<TYavmorApp>(TYavmorWindow::MakeForFrame);
       app->InitMainWindow();
       app->GetMainWindow()->Create();
     });

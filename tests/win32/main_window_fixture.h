@@ -44,7 +44,7 @@ class MainWindowFixture : public ::testing::Test {
   }
   void Start() {
     InDirectory(data.Path(), [&] {
-      app = std::make_unique<TYavmorApp>();
+      app = std::make_unique<TYavmorApp>(TYavmorWindow::MakeForFrame);
       app->InitMainWindow();
       app->GetMainWindow()->Create();
       app->GetMainWindow()->Show(SW_SHOW);

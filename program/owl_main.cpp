@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shlwapi.h>
 
+#include "sheet/yavmor_window.h"
 #include "shell/regist_work.h"
 #include "shell/user_messages.h"
 #include "shell/yavmor_app.h"
@@ -52,6 +53,6 @@ int OwlMain(int argc, char* argv[]) {
                         "KYV ｱﾌﾟﾘｹｰｼｮﾝｸﾞﾙｰﾌﾟのレジストリ設定を削除できませんでした。");
     return 0;
   }
-  TYavmorApp app;
+  TYavmorApp app(TYavmorWindow::MakeForFrame);
   return app.Run();
 }
