@@ -36,7 +36,7 @@ test: build
 # prefix on a display of its own; figures only, no pass or fail.
 bench: setup win32
 	scripts/wine-test --prepare $(CURDIR)/$(WIN32)/wineprefix
-	for b in start_bench views_bench key_search_bench; do \
+	for b in start_bench views_bench key_search_bench address_list_bench; do \
 	  scripts/wine-test $(CURDIR)/$(WIN32)/wineprefix $(CURDIR)/$(WIN32)/bench/$$b.exe || exit 1; \
 	done
 

@@ -88,9 +88,10 @@ struct Figures {
   double Step, Floor;
 };
 
-// The medians of both over runs, run in turns so that a busy machine slows both alike.
-template <class F, class G>
-Figures Medians(int runs, F step, G floor) {
+// The medians of both over runs, run in turns so that a busy machine slows both
+// alike; after, untimed, follows every step (to undo it).
+template <class F, class G, class H>
+Figures Medians(int runs, F step, G floor, H after) {
   std::vector<double> steps, floors;
   auto time = [](auto fn) {
     LARGE_INTEGER a, b;
@@ -102,8 +103,14 @@ Figures Medians(int runs, F step, G floor) {
   for (int i = 0; i < runs; ++i) {
     floors.push_back(time(floor));
     steps.push_back(time(step));
+    after();
   }
   return {Median(steps), Median(floors)};
+}
+
+template <class F, class G>
+Figures Medians(int runs, F step, G floor) {
+  return Medians(runs, step, floor, [] {});
 }
 
 inline bool WriteFileWhole(const std::string& path, const std::vector<unsigned char>& bytes) {

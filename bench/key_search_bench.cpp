@@ -102,6 +102,12 @@ int main() {
   int found = static_cast<int>(::SendMessageA(results, LB_GETCOUNT, 0, 0));
   std::printf("%-22s %8d %10.3f %10.3f %7.2f\n", "search by prefix", found, search.Step, search.Floor,
               search.Step / search.Floor);
+  // Every schedule item holds a key of 会議: the result list takes four rows a day.
+  ::SetWindowTextA(combo, "会議");
+  Figures full = Medians(kRuns, [&] { dialog.BNClicked_BTN(); }, [&] { ReadPlain(library, buffer); });
+  found = static_cast<int>(::SendMessageA(results, LB_GETCOUNT, 0, 0));
+  std::printf("%-22s %8d %10.3f %10.3f %7.2f\n", "search, full list", found, full.Step, full.Floor,
+              full.Step / full.Floor);
   dialog.CloseWindow(0);
   return 0;
 }

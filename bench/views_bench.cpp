@@ -37,6 +37,39 @@ void ReadPlain(const std::string& list, const std::vector<std::string>& files, s
   }
 }
 
+// A day file as a foreign or damaged one can be: 3,000 schedule items of nine
+// records each (6.9 MB), far more than a day holds.
+std::vector<unsigned char> HugeDay(const char* stem) {
+  MrdHeader header{};
+  SetMrdHeaderName(header, stem);
+  StampNewMrdHeader(header, StampTime{27, 1, 1, 0, 0, 0});
+  std::vector<unsigned char> bytes(reinterpret_cast<const unsigned char*>(&header),
+                                   reinterpret_cast<const unsigned char*>(&header) + sizeof header);
+  auto line = [&](const char* text) {
+    MrdLine record = MakeMrdLine(text);
+    const unsigned char* at = reinterpret_cast<const unsigned char*>(&record);
+    bytes.insert(bytes.end(), at, at + sizeof record);
+  };
+  for (int i = 0; i < 3000; ++i) {
+    char text[200];
+    std::snprintf(text, sizeof text, "＠%04d", 600 + i % 1200);
+    line(text);
+    std::snprintf(text, sizeof text, "＠%04d", 630 + i % 1200);
+    line(text);
+    std::snprintf(text, sizeof text, "TITLE=取り込まれた予定その%04d", i);
+    line(text);
+    line("");
+    line("別のプログラムから書き込まれた本文の一行。");
+    line("");
+    line("ALM=0");
+    std::snprintf(text, sizeof text, "FLG=%d", i % 2);
+    line(text);
+    std::snprintf(text, sizeof text, "LVL=%d", 1 + i % 3);
+    line(text);
+  }
+  return bytes;
+}
+
 }  // namespace
 
 int main() {
@@ -84,6 +117,18 @@ int main() {
     // The week TO-DO table is a table, not lines: its rows are counted instead.
     int lines = v.Mode == kModeWeekTodoTable ? WeekTodoTableRows(window->GetWeekTodoTable()) : window->Lines().LastLine + 1;
     std::printf("%-22s %7d %10.3f %10.3f %7.2f\n", v.Name, lines, f.Step, f.Floor, f.Step / f.Floor);
+  }
+
+  // The week again, one of its days a file of 3,000 items.
+  {
+    char stem[kDayFileStemSize];
+    OverviewDayFileStem(stem, WeekDates[3]);
+    if (!WriteFileWhole(weekFiles[3], HugeDay(stem))) std::fprintf(stderr, "cannot write %s\n", weekFiles[3].c_str());
+    window->View.DisplayMode = kModeWeek;
+    window->RegenerateLines();
+    Figures f = Medians(kRuns, [&] { window->RegenerateLines(); }, [&] { ReadPlain(list, weekFiles, buffer); });
+    std::printf("%-22s %7d %10.3f %10.3f %7.2f\n", "week, 3,000 items a day", window->Lines().LastLine + 1, f.Step,
+                f.Floor, f.Step / f.Floor);
   }
 
   // One paint of the full day view, its lines rebuilt from the loaded day, into a
