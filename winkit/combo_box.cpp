@@ -2,9 +2,21 @@
 
 void TComboBox::ClearList() const { Send(CB_RESETCONTENT); }
 
+void TComboBox::InitStorage(int count, size_t bytes) const {
+  Send(CB_INITSTORAGE, static_cast<WPARAM>(count), static_cast<LPARAM>(bytes));
+}
+
 int TComboBox::AddString(const char* text) const {
   if (!GetHandle()) return CB_ERR;
   return static_cast<int>(Send(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+}
+
+void TComboBox::AddStrings(const std::vector<std::string>& texts) const {
+  size_t bytes = 0;
+  for (const std::string& text : texts) bytes += text.size() + 1;
+  TRedrawOff quiet(*this);
+  InitStorage(static_cast<int>(texts.size()), bytes);
+  for (const std::string& text : texts) AddString(text.c_str());
 }
 
 int TComboBox::InsertString(const char* text, int index) const {

@@ -1,6 +1,7 @@
 // A combo box of a dialog (drop-down list or drop-down with an edit).
 #pragma once
 #include <string>
+#include <vector>
 
 #include "winkit/control.h"
 
@@ -9,8 +10,14 @@ class TComboBox : public TControl {
   using TControl::TControl;
   // CB_RESETCONTENT.
   void ClearList() const;
+  // CB_INITSTORAGE: room for count more entries holding bytes of text in all,
+  // taken at once before a long fill instead of entry by entry.
+  void InitStorage(int count, size_t bytes) const;
   // Adds text at the end of an unsorted list (sorted: in its place); its index or CB_ERR.
   int AddString(const char* text) const;
+  // Adds every text as AddString does, in one fill: the storage for all taken
+  // first, the drawing held off until the last.
+  void AddStrings(const std::vector<std::string>& texts) const;
   // Puts text at index without sorting (-1: at the end); its index or CB_ERR.
   int InsertString(const char* text, int index) const;
   // Removes entry index.

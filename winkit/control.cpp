@@ -3,7 +3,11 @@
 #include "winkit/window.h"
 
 HWND TControl::GetHandle() const {
-  return Parent && Parent->GetHandle() ? ::GetDlgItem(Parent->GetHandle(), Id) : nullptr;
+  HWND parent = Parent ? Parent->GetHandle() : nullptr;
+  if (!parent) return nullptr;
+  if (!Found || !::IsWindow(Found) || ::GetParent(Found) != parent || ::GetDlgCtrlID(Found) != Id)
+    Found = ::GetDlgItem(parent, Id);
+  return Found;
 }
 
 std::string TControl::GetText() const {
@@ -22,6 +26,13 @@ void TControl::SetText(const char* text) const {
 
 void TControl::Invalidate(bool erase) const {
   if (HWND h = GetHandle()) ::InvalidateRect(h, nullptr, erase);
+}
+
+void TControl::SetRedraw(bool redraw) const {
+  HWND h = GetHandle();
+  if (!h) return;
+  ::SendMessageA(h, WM_SETREDRAW, redraw, 0);
+  if (redraw) ::InvalidateRect(h, nullptr, TRUE);
 }
 
 LRESULT TControl::Send(UINT msg, WPARAM w, LPARAM l) const {

@@ -2,9 +2,18 @@
 
 void TListBox::ClearList() const { Send(LB_RESETCONTENT); }
 
+void TListBox::InitStorage(int count, size_t bytes) const {
+  Send(LB_INITSTORAGE, static_cast<WPARAM>(count), static_cast<LPARAM>(bytes));
+}
+
 int TListBox::AddString(const char* text) const {
   if (!GetHandle()) return LB_ERR;
   return static_cast<int>(Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+}
+
+int TListBox::InsertString(const char* text, int index) const {
+  if (!GetHandle()) return LB_ERR;
+  return static_cast<int>(Send(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
 }
 
 int TListBox::GetCount() const { return static_cast<int>(Send(LB_GETCOUNT)); }

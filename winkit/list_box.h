@@ -9,8 +9,13 @@ class TListBox : public TControl {
   using TControl::TControl;
   // LB_RESETCONTENT.
   void ClearList() const;
+  // LB_INITSTORAGE: room for count more entries holding bytes of text in all,
+  // taken at once before a long fill instead of entry by entry.
+  void InitStorage(int count, size_t bytes) const;
   // Adds text at the end of an unsorted list (sorted: in its place); its index or LB_ERR.
   int AddString(const char* text) const;
+  // Puts text at index without sorting (-1: at the end); its index or LB_ERR.
+  int InsertString(const char* text, int index) const;
   int GetCount() const;
   // The selected index, or LB_ERR when nothing is selected.
   int GetSelIndex() const;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "winkit/check_box.h"
 #include "winkit/combo_box.h"
@@ -108,6 +109,80 @@ TEST_F(ControlsTest, ControlsOfNoWindowAnswerEmpty) {
   EXPECT_EQ(CB_ERR, TComboBox(&host, kCombo).AddString("x"));
   EXPECT_EQ("", TListBox(&host, kList).GetSelString());
   EXPECT_FALSE(TCheckBox(&host, kCheck).IsChecked());
+}
+
+TEST_F(ControlsTest, AControlIsFoundAgainInEachNewWindow) {
+  TListBox list(&host, kList);
+  list.AddString("前の窓");
+  EXPECT_EQ(1, list.GetCount());
+  host.Destroy();
+  ASSERT_TRUE(host.Create());
+  EXPECT_EQ(::GetDlgItem(host.GetHandle(), kList), list.GetHandle());
+  EXPECT_EQ(0, list.GetCount()) << "the list of the new window";
+  // The control itself replaced in the same window.
+  ::DestroyWindow(list.GetHandle());
+  EXPECT_EQ(nullptr, list.GetHandle());
+  HWND again = ::CreateWindowExA(0, "LISTBOX", "", WS_CHILD | LBS_SORT, 0, 0, 50, 50, host.GetHandle(),
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kList)), nullptr, nullptr);
+  EXPECT_EQ(again, list.GetHandle());
+  EXPECT_EQ(0, list.AddString("新しい一覧"));
+}
+
+// Texts whose sorted order is not their byte order, two of them equal but for case.
+const std::vector<std::string> kUnsorted = {"会議", "abc", "ABD", "ｶｲｷﾞ", "かいぎ", "カイギ", "１", "1",
+                                             "a",    "A",   "予定表", "",   "会議", "z"};
+
+std::vector<std::string> Contents(HWND control, UINT count, UINT text) {
+  std::vector<std::string> texts;
+  int n = static_cast<int>(::SendMessageA(control, count, 0, 0));
+  for (int i = 0; i < n; ++i) {
+    char buffer[256] = "";
+    ::SendMessageA(control, text, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buffer));
+    texts.push_back(buffer);
+  }
+  return texts;
+}
+
+HWND SortedChild(HWND parent, const char* cls, DWORD style, int id) {
+  return ::CreateWindowExA(0, cls, "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | style, 200, 10, 150, 150, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+}
+
+TEST_F(ControlsTest, AFillOfASortedComboBoxKeepsTheOrderOfSingleAdds) {
+  enum : int { kFilled = 201, kSingle };
+  SortedChild(host.GetHandle(), "COMBOBOX", CBS_SIMPLE | CBS_SORT, kFilled);
+  HWND single = SortedChild(host.GetHandle(), "COMBOBOX", CBS_SIMPLE | CBS_SORT, kSingle);
+  TComboBox filled(&host, kFilled);
+  filled.AddString("前から");
+  filled.AddStrings(kUnsorted);
+  ::SendMessageA(single, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("前から"));
+  for (const std::string& text : kUnsorted) ::SendMessageA(single, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  std::vector<std::string> expected = Contents(single, CB_GETCOUNT, CB_GETLBTEXT);
+  ASSERT_EQ(expected.size(), kUnsorted.size() + 1);
+  EXPECT_EQ(Contents(filled.GetHandle(), CB_GETCOUNT, CB_GETLBTEXT), expected);
+  host.Show(SW_SHOWNOACTIVATE);
+  EXPECT_TRUE(::IsWindowVisible(filled.GetHandle()));
+  ::UpdateWindow(host.GetHandle());
+  filled.AddStrings({});
+  EXPECT_TRUE(::GetUpdateRect(filled.GetHandle(), nullptr, FALSE)) << "drawn again after the fill";
+}
+
+TEST_F(ControlsTest, ListBoxStorageRedrawAndInsertion) {
+  host.Show(SW_SHOWNOACTIVATE);
+  TListBox list(&host, kList);
+  list.InitStorage(1000, 16000);
+  EXPECT_EQ(0, list.GetCount()) << "room reserved, no entry";
+  {
+    TRedrawOff quiet(list);
+    for (const char* text : {"b", "a", "c"}) list.AddString(text);
+    EXPECT_EQ(1, list.InsertString("挿入", 1));
+    EXPECT_EQ(4, list.InsertString("末尾", -1));
+  }
+  EXPECT_EQ(Contents(list.GetHandle(), LB_GETCOUNT, LB_GETTEXT),
+            (std::vector<std::string>{"b", "挿入", "a", "c", "末尾"})) << "the host's list does not sort";
+  EXPECT_TRUE(::IsWindowVisible(list.GetHandle()));
+  host.Destroy();
+  EXPECT_EQ(LB_ERR, list.InsertString("x", 0));
 }
 
 TEST_F(ControlsTest, SpinStepsAndWraps) {
