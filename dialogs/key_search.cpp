@@ -1,7 +1,9 @@
 #include "dialogs/key_search.h"
 
+#include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/key_list.h"
 #include "core/sjis.h"
@@ -24,21 +26,6 @@ class TWaitCursor {
 
  private:
   HCURSOR Old;
-};
-
-// A control's redraw held off while many entries go in, then one repaint.
-class TRedrawOff {
- public:
-  explicit TRedrawOff(HWND control) : Control(control) { ::SendMessageA(Control, WM_SETREDRAW, FALSE, 0); }
-  ~TRedrawOff() {
-    ::SendMessageA(Control, WM_SETREDRAW, TRUE, 0);
-    ::InvalidateRect(Control, nullptr, TRUE);
-  }
-  TRedrawOff(const TRedrawOff&) = delete;
-  TRedrawOff& operator=(const TRedrawOff&) = delete;
-
- private:
-  HWND Control;
 };
 
 std::string LibraryFile(const char* directory, const char* name) { return std::string(directory) + "\\" + name; }
@@ -75,10 +62,7 @@ void KeySearch::SetupWindow() {
   }
   const std::vector<std::string> keys = ParseKeyList(data.data(), data.size());
   if (SerializeKeyList(keys) != data) KeyListFile.TookPart();
-  {
-    TRedrawOff quiet(Keys.GetHandle());
-    for (const std::string& key : keys) Keys.AddString(key.c_str());
-  }
+  Keys.AddStrings(keys);
   // A missing value selects the first key; -1 (a key typed by hand) selects none.
   Keys.SetSelIndex(static_cast<int>(ProductKey->ReadDword("KEYSRCHNUM")));
 }
@@ -148,10 +132,7 @@ void KeySearch::BNClicked_ICHI() {
   // The list holds no more keys than its file may.
   const size_t room = kKeyListMax > static_cast<size_t>(Keys.GetCount()) ? kKeyListMax - Keys.GetCount() : 0;
   if (added.size() > room) added.resize(room);
-  {
-    TRedrawOff quiet(Keys.GetHandle());
-    for (const std::string& key : added) Keys.AddString(key.c_str());
-  }
+  Keys.AddStrings(added);
   std::vector<std::string> keys;
   for (int i = 0; i < Keys.GetCount(); ++i) keys.push_back(Keys.GetString(i));
   if (!KeyListFile.Write(SerializeKeyList(keys), Handle))
@@ -166,12 +147,25 @@ void KeySearch::BNClicked_BTN() {
   char directory[kPathSize];
   if (!FindLibrary("KeySearch::BNClicked_BTN", directory)) return;
   TWaitCursor wait;
-  TRedrawOff quiet(Results.GetHandle());
+  // The documents found and their matching key lines, then the list filled at once.
+  std::vector<std::pair<std::string, size_t>> found;
+  size_t rows = 0, bytes = 0;
   ForEachDocument("KeySearch::BNClicked_BTN", directory, [&](const char* name, const std::vector<unsigned char>& data) {
-    // One row per matching key line: the sorted list keeps the copies together.
-    for (size_t n = CountKeyMatches(data.data(), data.size(), key.data(), key.size()); n > 0; --n)
-      Results.AddString(name);
+    size_t lines = CountKeyMatches(data.data(), data.size(), key.data(), key.size());
+    if (lines == 0) return;
+    found.emplace_back(name, lines);
+    rows += lines;
+    bytes += lines * (std::strlen(name) + 1);
   });
+  TRedrawOff quiet(Results);
+  Results.InitStorage(static_cast<int>(rows), bytes);
+  for (const auto& [name, lines] : found) {
+    // One row per matching key line. The list sorts the document in once; its
+    // other rows are the same text and go right beside it, where sorting would
+    // put them too.
+    int at = Results.AddString(name.c_str());
+    for (size_t n = 1; n < lines && at >= 0; ++n) Results.InsertString(name.c_str(), at);
+  }
 }
 
 void KeySearch::BNClicked_IDOK() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,54 @@ TEST_F(KeySearchTest, SearchMatchesTheStartOfKeysOncePerLine) {
     EXPECT_TRUE(Results(d).empty());
     Search(d, "議");
     EXPECT_TRUE(Results(d).empty()) << "the key must start the key line";
+    Click(d, IDCANCEL);
+  });
+}
+
+TEST_F(KeySearchTest, ResultRowsAreThoseOfTheListFilledRowByRow) {
+  Start();
+  // Names in several cases and scripts, most with several matching key lines;
+  // the list sorts カカ before かき and a before -b, the other way round from
+  // the order of their codes.
+  const struct {
+    const char* Name;
+    std::vector<const char*> Keys;
+  } documents[] = {
+      {"YAV20270513.mrd", {"会議", "会議", "会議"}}, {"yav20270101.mrd", {"会議A", "会議B"}},
+      {"ABC.mrd", {"会議", "会議"}},               {"ａｂｃ.mrd", {"会議"}},
+      {"abd.mrd", {"会議室"}},                     {"メモ.mrd", {"会議", "会議", "会議", "会議"}},
+      {"YAV20261231.MRD", {"会議", "会議"}},       {"予定.mrd", {"旅行"}},
+      {"かき.mrd", {"会議"}},                      {"カカ.mrd", {"会議", "会議"}},
+      {"-b.mrd", {"会議"}},                        {"a.mrd", {"会議", "会議"}},
+  };
+  std::map<std::string, int> lines;
+  for (const auto& doc : documents) {
+    WriteDocument(doc.Name, doc.Keys, nullptr);
+    lines[doc.Name] = doc.Name == std::string("予定.mrd") ? 0 : static_cast<int>(doc.Keys.size());
+  }
+  // The list of the same style filled one row at a time, in the order of the
+  // directory search.
+  HWND single = ::CreateWindowExA(0, "LISTBOX", "", LBS_SORT | LBS_NOTIFY | WS_VSCROLL | WS_BORDER, 0, 0, 100, 100,
+                                  nullptr, nullptr, nullptr, nullptr);
+  WIN32_FIND_DATAA found;
+  HANDLE search = ::FindFirstFileA((Library() + "\\*.mrd").c_str(), &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  do {
+    for (int n = 0; n < lines[found.cFileName]; ++n)
+      ::SendMessageA(single, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(found.cFileName));
+  } while (::FindNextFileA(search, &found));
+  ::FindClose(search);
+  std::vector<std::string> expected;
+  for (int i = 0; i < ::SendMessageA(single, LB_GETCOUNT, 0, 0); ++i) {
+    char text[512] = "";
+    ::SendMessageA(single, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+    expected.push_back(text);
+  }
+  ::DestroyWindow(single);
+  ASSERT_EQ(expected.size(), 21u);
+  RunSearch([&](HWND d) {
+    Search(d, "会議");
+    EXPECT_EQ(Results(d), expected);
     Click(d, IDCANCEL);
   });
 }
