@@ -20,12 +20,12 @@ namespace {
 
 const char kHelpKeyword[] = "アドレス帳";
 
-// The start of a listed person's reading, or false when the file is left out.
-bool HonbunSearch(const char* name, char (&reading)[3]) {
-  char path[kPathSize];
+// The start of a listed person's reading, or false when the file (at path, empty
+// when the name names none) is left out.
+bool HonbunSearch(const char* name, const char* path, char (&reading)[3]) {
   MrdHeader header;
   PersonValues values;
-  PersonRead read = PersonFilePath(name, path) ? ReadPersonFile(path, header, values) : PersonRead::Missing;
+  PersonRead read = path[0] ? ReadPersonFile(path, header, values) : PersonRead::Missing;
   if (read == PersonRead::Missing) {
     TraceLog->Printf("JinmeiList::HonbunSearch:ファイルオープン失敗=%s\n", path[0] ? path : name);
     return false;
@@ -69,16 +69,14 @@ void JinmeiList::EnableRows(int shown) {
 }
 
 void JinmeiList::ListSet(int row) {
-  HWND list = Names.GetHandle();
-  // One repaint for the whole list, not one per name.
-  ::SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-  Names.ClearList();
-  ForEachPerson([&](const char* name) {
+  // The names first, then the list filled at once.
+  std::vector<std::string> names;
+  ForEachPerson([&](const char* name, const char* path) {
     char reading[3];
-    if (HonbunSearch(name, reading) && IsInKanaRow(row, reading)) Names.AddString(name);
+    if (HonbunSearch(name, path, reading) && IsInKanaRow(row, reading)) names.emplace_back(name);
   });
-  ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
-  ::InvalidateRect(list, nullptr, TRUE);
+  Names.ClearList();
+  Names.AddStrings(names);
 }
 
 void JinmeiList::BNClicked_All() {
@@ -126,11 +124,10 @@ void JinmeiList::BNClicked_Delete() {
 
 void JinmeiList::BNClicked_Export() {
   std::string csv;
-  ForEachPerson([&](const char* name) {
-    char path[kPathSize];
+  ForEachPerson([&](const char*, const char* path) {
     MrdHeader header;
     PersonValues values;
-    if (PersonFilePath(name, path) && ReadPersonFile(path, header, values) == PersonRead::Loaded)
+    if (path[0] && ReadPersonFile(path, header, values) == PersonRead::Loaded)
       csv += PersonCsvLine(values);
   });
   char path[kPathSize];

@@ -12,10 +12,8 @@
 
 namespace {
 
-// "<DIR>\人名ライブラリ\<file>" into path; false when it does not fit.
-bool AddressPath(const char* file, char (&path)[kPathSize]) {
-  char dir[kPathSize];
-  ProductKey->ReadString("DIR", dir, sizeof dir);
+// "<dir>\人名ライブラリ\<file>" into path; false when it does not fit.
+bool AddressPath(const char* dir, const char* file, char (&path)[kPathSize]) {
   int n = std::snprintf(path, sizeof path, "%s\\%s\\%s", dir, kAddressDirName, file);
   if (n < 0 || static_cast<size_t>(n) >= sizeof path) {
     path[0] = 0;
@@ -24,12 +22,23 @@ bool AddressPath(const char* file, char (&path)[kPathSize]) {
   return true;
 }
 
+// PersonFilePath in the data directory dir.
+bool PersonFilePathIn(const char* dir, const char* name, char (&path)[kPathSize]) {
+  path[0] = 0;
+  if (!IsValidFileStem(name)) return false;
+  return AddressPath(dir, (std::string(name) + ".mrd").c_str(), path);
+}
+
+// The data directory DIR, read when made.
+struct DataDirectory {
+  DataDirectory() { ProductKey->ReadString("DIR", Path, sizeof Path); }
+  char Path[kPathSize];
+};
+
 }  // namespace
 
 bool PersonFilePath(const char* name, char (&path)[kPathSize]) {
-  path[0] = 0;
-  if (!IsValidFileStem(name)) return false;
-  return AddressPath((std::string(name) + ".mrd").c_str(), path);
+  return PersonFilePathIn(DataDirectory().Path, name, path);
 }
 
 PersonRead ReadPersonFile(const char* path, MrdHeader& header, PersonValues& values) {
@@ -43,15 +52,20 @@ bool WritePersonFile(const char* path, const MrdHeader& header, const PersonLine
   return WriteRecordFile(path, EncodePersonFile(header, lines)) == FileWrite::Written;
 }
 
-void ForEachPerson(const std::function<void(const char* name)>& visit) {
+void ForEachPerson(const std::function<void(const char* name, const char* path)>& visit) {
+  // DIR read once for the whole directory.
+  DataDirectory dir;
   char mask[kPathSize];
-  if (!AddressPath("*.MRD", mask)) return;
+  if (!AddressPath(dir.Path, "*.MRD", mask)) return;
   WIN32_FIND_DATAA found;
   HANDLE search = ::FindFirstFileA(mask, &found);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
     if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) continue;
-    visit(FileNameStem(found.cFileName).c_str());
+    std::string name = FileNameStem(found.cFileName);
+    char path[kPathSize];
+    PersonFilePathIn(dir.Path, name.c_str(), path);
+    visit(name.c_str(), path);
   } while (::FindNextFileA(search, &found));
   ::FindClose(search);
 }

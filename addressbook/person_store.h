@@ -20,9 +20,10 @@ PersonRead ReadPersonFile(const char* path, MrdHeader& header, PersonValues& val
 // Writes the file whole; false (the old file kept) when it could not be written.
 bool WritePersonFile(const char* path, const MrdHeader& header, const PersonLines& lines);
 
-// Calls visit with each person's name (a person file's name without ".mrd"), in
-// the order of the directory search; folders, hidden and system files are passed over.
-void ForEachPerson(const std::function<void(const char* name)>& visit);
+// Calls visit with each person's name (a person file's name without ".mrd") and
+// the path PersonFilePath gives it (empty when it gives none), in the order of the
+// directory search; folders, hidden and system files are passed over.
+void ForEachPerson(const std::function<void(const char* name, const char* path)>& visit);
 
 // The clock read anew (CurrentTime and TodayDate) as a stamp for a header.
 StampTime StampNow();

@@ -11,6 +11,7 @@
 #include "addressbook/jinmei_list.h"
 #include "addressbook/person_store.h"
 #include "addressbook/personal.h"
+#include "core/kana_row.h"
 #include "core/link_page.h"
 #include "core/person_file.h"
 #include "address_dir_fixture.h"
@@ -58,9 +59,8 @@ class AddressBookTest : public AddressDirTest {
 
 int Edit(int line) { return IDC_PERSON_FIRST + line - 1; }
 
-// The names the list shows, in its order.
-std::vector<std::string> ListNames(HWND dialog) {
-  HWND combo = ::GetDlgItem(dialog, IDC_LIST_NAMES);
+// The entries of a combo box, in its order.
+std::vector<std::string> ComboTexts(HWND combo) {
   std::vector<std::string> names;
   int n = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
   for (int i = 0; i < n; ++i) {
@@ -70,6 +70,9 @@ std::vector<std::string> ListNames(HWND dialog) {
   }
   return names;
 }
+
+// The names the list shows, in its order.
+std::vector<std::string> ListNames(HWND dialog) { return ComboTexts(::GetDlgItem(dialog, IDC_LIST_NAMES)); }
 
 }  // namespace
 
@@ -237,6 +240,50 @@ TEST_F(AddressBookTest, ListByKanaRowWithButtonStates) {
   EXPECT_EQ(lists[2], (std::vector<std::string>{"阿部"}));
   EXPECT_EQ(allEnabled, (std::vector<bool>{false, true}));
   EXPECT_EQ(kaEnabled, (std::vector<bool>{false, true}));
+}
+
+TEST_F(AddressBookTest, EachRowListsWhatTheSortedListMadeNameByNameHolds) {
+  // The list sorts カカ before かき and a before -b, the other way round from
+  // the order of their codes, and has a and A as equals.
+  const struct {
+    const char* Name;
+    const char* Reading;
+  } persons[] = {{"カカ", "かか"}, {"かき", "かき"}, {"-b", "びー"}, {"a", "えー"},   {"A2", "えーに"},
+                 {"加藤", "かとう"}, {"ｶﾄｳ", "かとう"}, {"阿部", "あべ"}, {"岳人", "がくと"}, {"朴", "ぱく"}};
+  for (const auto& p : persons) Person(p.Name, p.Reading);
+  auto expected = [&](int row) {
+    HWND single = ::CreateWindowExA(0, "COMBOBOX", "", CBS_SIMPLE | CBS_SORT | CBS_AUTOHSCROLL | WS_VSCROLL, 0, 0,
+                                    100, 100, nullptr, nullptr, nullptr, nullptr);
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA((Dir() + "\\*.MRD").c_str(), &found);
+    do {
+      std::string name(found.cFileName, std::strlen(found.cFileName) - 4);
+      for (const auto& p : persons)
+        if (name == p.Name && IsInKanaRow(row, p.Reading))
+          ::SendMessageA(single, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(p.Name));
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    std::vector<std::string> names = ComboTexts(single);
+    ::DestroyWindow(single);
+    return names;
+  };
+  std::vector<std::vector<std::string>> lists;
+  driver.Then([&](HWND d) {
+    lists.push_back(ListNames(d));
+    Press(d, IDC_LIST_ROW_FIRST + 1);  // か
+    lists.push_back(ListNames(d));
+    Press(d, IDC_LIST_ALL);
+    lists.push_back(ListNames(d));
+    Click(d, IDCANCEL);
+  });
+  JinmeiList list(nullptr);
+  list.Execute();
+  ASSERT_EQ(lists.size(), 3u);
+  EXPECT_EQ(lists[0].size(), 10u);
+  EXPECT_EQ(lists[0], expected(0));
+  EXPECT_EQ(lists[1].size(), 5u);
+  EXPECT_EQ(lists[1], expected(2));
+  EXPECT_EQ(lists[2], lists[0]);
 }
 
 TEST_F(AddressBookTest, CallUpReplacesTheRenamedEntryInPlaceAndNewIsAdded) {
