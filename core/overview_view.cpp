@@ -54,6 +54,7 @@ void OverviewRenderer::AddDay(const OverviewDay& day, const unsigned char* data,
   SecondTime = false;
   Times[0] = Times[1] = 0;
   Flag = 0;
+  Items = 0;
   DayRecordWalker walker(data, size);
   DayFileLine record;
   while (walker.Next(record)) {
@@ -65,6 +66,8 @@ void OverviewRenderer::AddDay(const OverviewDay& day, const unsigned char* data,
     }
     if (Kind == OverviewKind::MonthTodo && !InTodoPart) continue;
     AddRecord(record.Line);
+    // A foreign or damaged file may go on; the rest is not read.
+    if (Items == kDayItemCount) return;
   }
 }
 
@@ -82,6 +85,7 @@ void OverviewRenderer::AddRecord(const DayLine& line) {
       break;
     case DayLineKind::Level: {
       int32_t level = DayLineNumber(line);
+      ++Items;
       if (Kind == OverviewKind::WeekUndecided && Flag == 1) break;
       char work[kWorkSize] = {};
       const char* format = Kind == OverviewKind::MonthTodo ? "　%04d：%04d : %s" : "　%04d～%04d : %s";

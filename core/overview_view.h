@@ -47,8 +47,9 @@ class OverviewRenderer {
  public:
   OverviewRenderer(LineBuffer& lines, OverviewKind kind) : Lines(lines), Kind(kind) {}
 
-  // Appends the day's header, then a line for each item of its day file's bytes;
-  // data nullptr is a day without a file.
+  // Appends the day's header, then a line for each item of its day file's bytes,
+  // at most the 16 items of the kind shown that a day holds; data nullptr is a
+  // day without a file.
   void AddDay(const OverviewDay& day, const unsigned char* data, size_t size);
 
  private:
@@ -61,6 +62,7 @@ class OverviewRenderer {
   bool SecondTime = false;
   int32_t Times[2] = {0, 0};
   int32_t Flag = 0;
+  int Items = 0;  // items of the kind shown, listed or passed over
   // The last title read, kept across files as the views always did.
   char Title[kItemTitleSize] = {};
 };

@@ -21,6 +21,7 @@ void StartWeekTodoDay(WeekTodoDay& day, int32_t yymmdd) {
 
 void CollectWeekTodoDay(WeekTodoDay& day, const unsigned char* data, size_t size) {
   int counts[kTodoTableLevels] = {0, 0, 0};
+  int todos = 0;
   char title[kItemTitleSize] = {};
   int32_t done = 0;
   bool inTodoPart = false;
@@ -37,6 +38,8 @@ void CollectWeekTodoDay(WeekTodoDay& day, const unsigned char* data, size_t size
     } else if (line.Kind == DayLineKind::Decided) {
       done = DayLineNumber(line);
     } else if (line.Kind == DayLineKind::Level) {
+      // A day holds 16 TO-DOs: the rest of a foreign or damaged file is not read.
+      if (++todos > kDayItemCount) break;
       int32_t level = DayLineNumber(line);
       if (level < 1 || level > kTodoTableLevels) continue;
       int& n = counts[level - 1];

@@ -33,7 +33,7 @@ void CutCellTitle(char (&cell)[kTodoTableTitleSize], const char* title, size_t t
 void StartWeekTodoDay(WeekTodoDay& day, int32_t yymmdd);
 
 // Collects the TO-DO part of a day file's bytes: the first five TO-DOs of each level
-// in file order, titles cut at a character boundary to 20 bytes. data nullptr (no
+// in file order among the 16 a day holds, titles cut at a character boundary to 20 bytes. data nullptr (no
 // file) or an empty file leaves the day with one empty row.
 void CollectWeekTodoDay(WeekTodoDay& day, const unsigned char* data, size_t size);
 

@@ -184,4 +184,51 @@ TEST(OverviewView, RecordsWithoutEndAndOverlongTitlesStayBounded) {
   EXPECT_EQ(shown, title.substr(6, 126));
 }
 
+// A file as another program may leave it: more items of each kind than a day holds.
+std::vector<unsigned char> CrowdedDay(int schedules, int todos) {
+  std::vector<std::string> texts;
+  auto item = [&](int i, const char* kind) {
+    char text[64];
+    std::snprintf(text, sizeof text, "＠%04d", 600 + i);
+    texts.push_back(text);
+    texts.push_back("＠0000");
+    std::snprintf(text, sizeof text, "TITLE=%s%02d", kind, i);
+    texts.push_back(text);
+    texts.push_back(i % 2 ? "FLG=1" : "FLG=0");
+    texts.push_back("LVL=1");
+  };
+  for (int i = 0; i < schedules; ++i) item(i, "予定");
+  texts.push_back("－－－　区切り　－－－");
+  for (int i = 0; i < todos; ++i) item(i, "用事");
+  return RawDayFile(texts);
+}
+
+TEST(OverviewView, EachViewShowsTheSixteenItemsADayHolds) {
+  const struct {
+    OverviewKind Kind;
+    int Schedules, Todos;
+    int Lines;  // after the day's header
+    const char* Last;
+  } cases[] = {
+      {OverviewKind::Week, 40, 3, 16, "　0615～0000 : 予定15"},
+      {OverviewKind::Month, 17, 0, 16, "　0615～0000 : 予定15"},
+      {OverviewKind::WeekUndecided, 40, 0, 8, "　0614～0000 : 予定14"},
+      {OverviewKind::MonthTodo, 40, 25, 16, "　0615：0000 : 用事15"},
+      {OverviewKind::Week, 16, 30, 16, "　0615～0000 : 予定15"},
+      {OverviewKind::Week, 15, 0, 15, "　0614～0000 : 予定14"},
+      {OverviewKind::MonthTodo, 0, 16, 16, "　0615：0000 : 用事15"},
+  };
+  for (const auto& c : cases) {
+    auto bytes = CrowdedDay(c.Schedules, c.Todos);
+    Rendered r;
+    OverviewRenderer view(r.Lines, c.Kind);
+    view.AddDay({270104, 1}, bytes.data(), bytes.size());
+    view.AddDay({270105, 2}, nullptr, 0);
+    r.Take();
+    ASSERT_EQ(r.Texts.size(), static_cast<size_t>(c.Lines + 2)) << static_cast<int>(c.Kind) << " " << c.Schedules;
+    EXPECT_EQ(r.Texts[c.Lines], c.Last) << static_cast<int>(c.Kind) << " " << c.Schedules;
+    EXPECT_EQ(r.Texts[c.Lines + 1], " 1 月  5 日　火曜日") << "the next day follows";
+  }
+}
+
 }  // namespace

@@ -87,6 +87,25 @@ TEST(WeekTodoTable, OtherLevelsTakeNoSlot) {
   EXPECT_EQ(day.Levels[2].Titles[0][0], 0);
 }
 
+TEST(WeekTodoTable, OnlyTheSixteenTodosADayHoldsAreCollected) {
+  // Twelve of level 0 first, then eight of level 3: only four of those are among
+  // the first sixteen.
+  std::vector<std::string> texts = {"－－－　区切り　－－－"};
+  for (int i = 0; i < 20; ++i) {
+    texts.push_back("＠0900");
+    texts.push_back("＠0000");
+    texts.push_back("TITLE=用" + std::to_string(i));
+    texts.push_back(i < 12 ? "LVL=0" : "LVL=3");
+  }
+  auto bytes = RawDayFile(texts);
+  WeekTodoDay day;
+  StartWeekTodoDay(day, 270104);
+  CollectWeekTodoDay(day, bytes.data(), bytes.size());
+  EXPECT_EQ(day.RowCount, 4);
+  EXPECT_STREQ(day.Levels[2].Titles[3], "用15");
+  EXPECT_EQ(day.Levels[2].Titles[4][0], 0);
+}
+
 TEST(WeekTodoTable, WeekAcrossTheYearEndCountsItsRows) {
   const int32_t week[kTodoTableDays] = {991226, 991227, 991228, 991229, 991230, 991231, 101};
   auto busy = DayFileBuilder().Todo(900, 0, "a", 1).Todo(1000, 0, "b", 1).Todo(1100, 0, "c", 3).Bytes();
