@@ -25,7 +25,8 @@ const char kHelpKeyword[] = "アドレス帳";
 bool HonbunSearch(const char* name, const char* path, char (&reading)[3]) {
   MrdHeader header;
   PersonValues values;
-  PersonRead read = path[0] ? ReadPersonFile(path, header, values) : PersonRead::Missing;
+  // The reading is line 2: the header and two lines are all the list needs.
+  PersonRead read = path[0] ? ReadPersonFileStart(path, 2, header, values) : PersonRead::Missing;
   if (read == PersonRead::Missing) {
     TraceLog->Printf("JinmeiList::HonbunSearch:ファイルオープン失敗=%s\n", path[0] ? path : name);
     return false;

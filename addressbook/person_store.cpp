@@ -41,11 +41,25 @@ bool PersonFilePath(const char* name, char (&path)[kPathSize]) {
   return PersonFilePathIn(DataDirectory().Path, name, path);
 }
 
-PersonRead ReadPersonFile(const char* path, MrdHeader& header, PersonValues& values) {
-  std::vector<unsigned char> data;
-  FileRead read = ReadRecordFile(path, data, kPersonFileSize);
+namespace {
+
+PersonRead Decoded(FileRead read, const std::vector<unsigned char>& data, MrdHeader& header, PersonValues& values) {
   if (read != FileRead::Whole && read != FileRead::Larger) return PersonRead::Missing;
   return DecodePersonFile(data.data(), data.size(), header, values) ? PersonRead::Loaded : PersonRead::Empty;
+}
+
+}  // namespace
+
+PersonRead ReadPersonFile(const char* path, MrdHeader& header, PersonValues& values) {
+  std::vector<unsigned char> data;
+  return Decoded(ReadRecordFile(path, data, kPersonFileSize), data, header, values);
+}
+
+PersonRead ReadPersonFileStart(const char* path, int lines, MrdHeader& header, PersonValues& values) {
+  std::vector<unsigned char> data;
+  size_t bytes = static_cast<size_t>(1 + (lines < 0 ? 0 : lines > kPersonLineCount ? kPersonLineCount : lines)) *
+                 kMrdRecordSize;
+  return Decoded(ReadRecordFileStart(path, data, bytes), data, header, values);
 }
 
 bool WritePersonFile(const char* path, const MrdHeader& header, const PersonLines& lines) {

@@ -17,6 +17,9 @@ bool PersonFilePath(const char* name, char (&path)[kPathSize]);
 enum class PersonRead { Missing, Empty, Loaded };
 // Reads a person file: Missing when it does not open, Empty without a header.
 PersonRead ReadPersonFile(const char* path, MrdHeader& header, PersonValues& values);
+// Reads no more of a person file than its header and lines 1 to lines; the values
+// of later lines stay empty. For a listing that needs only the first values.
+PersonRead ReadPersonFileStart(const char* path, int lines, MrdHeader& header, PersonValues& values);
 // Writes the file whole; false (the old file kept) when it could not be written.
 bool WritePersonFile(const char* path, const MrdHeader& header, const PersonLines& lines);
 

@@ -1,7 +1,8 @@
 // Benchmark of the address list with a full address directory (256 person files,
 // the most the import writes): opening the list, every person listed, beside the
 // floor measured in the same run, a plain loop that only lists the directory and
-// reads every person file whole.
+// reads every person file whole; and, for scale, the dialog opened over an empty
+// address directory.
 #include <windows.h>
 
 #include <cstdio>
@@ -12,10 +13,11 @@
 #include "addressbook/jinmei_list.h"
 #include "bench/bench_support.h"
 #include "core/person_file.h"
+#include "shell/regist_work.h"
 
 namespace {
 
-constexpr int kRuns = 15;
+constexpr int kRuns = 21;
 constexpr int kPersons = 256;
 
 // Readings that start in every row of the syllabary and in none.
@@ -84,5 +86,13 @@ int main() {
   std::printf("%-22s %8s %10s %10s %7s\n", "step", "entries", "ms", "floor ms", "ratio");
   Figures f = Medians(kRuns, open, [&] { ReadPlain(directory, buffer); }, close);
   std::printf("%-22s %8d %10.3f %10.3f %7.2f\n", "open the address list", listed, f.Step, f.Floor, f.Step / f.Floor);
+  // For scale: the dialog's own windows, opened over an empty address directory.
+  const std::string empty = program.Dir + "\\empty";
+  ::CreateDirectoryA(empty.c_str(), nullptr);
+  ::CreateDirectoryA((empty + "\\人名ライブラリ").c_str(), nullptr);
+  ProductKey->WriteString("DIR", empty.c_str());
+  Figures bare = Medians(kRuns, open, [] {}, close);
+  ProductKey->WriteString("DIR", program.Dir.c_str());
+  std::printf("%-22s %8d %10.3f   (the dialog's windows alone)\n", "open, no person file", 0, bare.Step);
   return 0;
 }

@@ -25,8 +25,27 @@ bool ReadExactly(HANDLE file, unsigned char* data, size_t size) {
   return true;
 }
 
+// Reads up to size bytes into data, stopping early at the end of the file; the
+// bytes read, or false on a read error.
+bool ReadUpTo(HANDLE file, unsigned char* data, size_t size, size_t& read) {
+  read = 0;
+  while (read < size) {
+    DWORD want = size - read > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size - read), got = 0;
+    if (!::ReadFile(file, data + read, want, &got, nullptr)) return false;
+    if (got == 0) break;
+    read += got;
+  }
+  return true;
+}
+
 HANDLE OpenForReading(const char* path) {
   return ::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Why the file at a path that did not open is not read.
+FileRead OpenFailure() {
+  DWORD error = ::GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileRead::Missing : FileRead::Unreadable;
 }
 
 // Whether the two files hold the same bytes.
@@ -51,10 +70,7 @@ bool SameBytes(const char* a, const char* b) {
 FileRead ReadRecordFile(const char* path, std::vector<unsigned char>& data, size_t maxBytes) {
   data.clear();
   HANDLE file = OpenForReading(path);
-  if (file == INVALID_HANDLE_VALUE) {
-    DWORD error = ::GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileRead::Missing : FileRead::Unreadable;
-  }
+  if (file == INVALID_HANDLE_VALUE) return OpenFailure();
   FileRead result = FileRead::Unreadable;
   LARGE_INTEGER size{};
   if (::GetFileSizeEx(file, &size) && size.QuadPart >= 0) {
@@ -67,6 +83,23 @@ FileRead ReadRecordFile(const char* path, std::vector<unsigned char>& data, size
   }
   ::CloseHandle(file);
   return result;
+}
+
+FileRead ReadRecordFileStart(const char* path, std::vector<unsigned char>& data, size_t maxBytes) {
+  data.clear();
+  HANDLE file = OpenForReading(path);
+  if (file == INVALID_HANDLE_VALUE) return OpenFailure();
+  // One byte past the bound tells a longer file from one of just that size.
+  data.resize(maxBytes + 1);
+  size_t read = 0;
+  bool ok = ReadUpTo(file, data.data(), data.size(), read);
+  ::CloseHandle(file);
+  if (!ok) {
+    data.clear();
+    return FileRead::Unreadable;
+  }
+  data.resize(read > maxBytes ? maxBytes : read);
+  return read > maxBytes ? FileRead::Larger : FileRead::Whole;
 }
 
 FileWrite WriteRecordFile(const char* path, const std::vector<unsigned char>& data) {

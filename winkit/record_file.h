@@ -17,6 +17,10 @@ enum class FileRead {
 
 // Reads the file at path into data, at most maxBytes of it.
 FileRead ReadRecordFile(const char* path, std::vector<unsigned char>& data, size_t maxBytes);
+// The same for a reader that needs only the start of a file: reads on to the end
+// or to maxBytes without asking the file's size first, which costs a call to the
+// system for each file of a long listing.
+FileRead ReadRecordFileStart(const char* path, std::vector<unsigned char>& data, size_t maxBytes);
 
 enum class FileWrite {
   Written,
