@@ -42,22 +42,6 @@ std::vector<unsigned char> Person(const char* name, int n) {
   return EncodePersonFile(NewPersonHeader(name, StampTime{27, 1, 1, 0, 0, 0}), MakePersonLines(v));
 }
 
-// The floor: the address directory listed and every person file read whole.
-void ReadPlain(const std::string& directory, std::vector<char>& buffer) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = ::FindFirstFileA((directory + "\\*.MRD").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return;
-  do {
-    HANDLE f = ::CreateFileA((directory + "\\" + found.cFileName).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD size = ::GetFileSize(f, nullptr), got = 0;
-    if (buffer.size() < size) buffer.resize(size);
-    ::ReadFile(f, buffer.data(), size, &got, nullptr);
-    ::CloseHandle(f);
-  } while (::FindNextFileA(search, &found));
-  ::FindClose(search);
-}
-
 }  // namespace
 
 int main() {
@@ -84,7 +68,7 @@ int main() {
 
   std::printf("address list over %d person files, median of %d runs\n", persons, kRuns);
   std::printf("%-22s %8s %10s %10s %7s\n", "step", "entries", "ms", "floor ms", "ratio");
-  Figures f = Medians(kRuns, open, [&] { ReadPlain(directory, buffer); }, close);
+  Figures f = Medians(kRuns, open, [&] { ReadListedFiles(directory, "*.MRD", buffer); }, close);
   std::printf("%-22s %8d %10.3f %10.3f %7.2f\n", "open the address list", listed, f.Step, f.Floor, f.Step / f.Floor);
   // For scale: the dialog's own windows, opened over an empty address directory.
   const std::string empty = program.Dir + "\\empty";

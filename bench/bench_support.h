@@ -166,3 +166,20 @@ inline std::vector<unsigned char> FullDay(const char* stem) {
   day.TodoCount = kDayItemCount;
   return WriteDayFile(header, day, schedules, todos, StampTime{27, 1, 1, 0, 0, 0});
 }
+
+// The floor of a reader of a directory: the files matching pattern (such as
+// "*.mrd") found and each read whole, nothing more.
+inline void ReadListedFiles(const std::string& directory, const char* pattern, std::vector<char>& buffer) {
+  WIN32_FIND_DATAA found;
+  HANDLE search = ::FindFirstFileA((directory + "\\" + pattern).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    HANDLE f = ::CreateFileA((directory + "\\" + found.cFileName).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD size = ::GetFileSize(f, nullptr), got = 0;
+    if (buffer.size() < size) buffer.resize(size);
+    ::ReadFile(f, buffer.data(), size, &got, nullptr);
+    ::CloseHandle(f);
+  } while (::FindNextFileA(search, &found));
+  ::FindClose(search);
+}

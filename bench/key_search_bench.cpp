@@ -50,22 +50,6 @@ std::vector<unsigned char> Day(int n) {
   return WriteDayFile(header, day, schedules, todos, StampTime{27, 1, 1, 0, 0, 0});
 }
 
-// The floor: the directory listed and every document read whole, nothing more.
-void ReadPlain(const std::string& library, std::vector<char>& buffer) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = ::FindFirstFileA((library + "\\*.mrd").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return;
-  do {
-    HANDLE f = ::CreateFileA((library + "\\" + found.cFileName).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD size = ::GetFileSize(f, nullptr), got = 0;
-    if (buffer.size() < size) buffer.resize(size);
-    ::ReadFile(f, buffer.data(), size, &got, nullptr);
-    ::CloseHandle(f);
-  } while (::FindNextFileA(search, &found));
-  ::FindClose(search);
-}
-
 }  // namespace
 
 int main() {
@@ -92,19 +76,21 @@ int main() {
   dialog.BNClicked_ICHI();  // the first build, and the file cache warm for both
   int keys = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
 
+  // The floor: the documents of the library listed and each read whole.
+  auto plain = [&] { ReadListedFiles(library, "*.mrd", buffer); };
   std::printf("key search over %d day files (ten years), median of %d runs\n", files, kRuns);
   std::printf("%-22s %8s %10s %10s %7s\n", "step", "entries", "ms", "floor ms", "ratio");
-  Figures build = Medians(kRuns, [&] { dialog.BNClicked_ICHI(); }, [&] { ReadPlain(library, buffer); });
+  Figures build = Medians(kRuns, [&] { dialog.BNClicked_ICHI(); }, plain);
   std::printf("%-22s %8d %10.3f %10.3f %7.2f\n", "key list build", keys, build.Step, build.Floor,
               build.Step / build.Floor);
   ::SetWindowTextA(combo, "会議01");
-  Figures search = Medians(kRuns, [&] { dialog.BNClicked_BTN(); }, [&] { ReadPlain(library, buffer); });
+  Figures search = Medians(kRuns, [&] { dialog.BNClicked_BTN(); }, plain);
   int found = static_cast<int>(::SendMessageA(results, LB_GETCOUNT, 0, 0));
   std::printf("%-22s %8d %10.3f %10.3f %7.2f\n", "search by prefix", found, search.Step, search.Floor,
               search.Step / search.Floor);
   // Every schedule item holds a key of 会議: the result list takes four rows a day.
   ::SetWindowTextA(combo, "会議");
-  Figures full = Medians(kRuns, [&] { dialog.BNClicked_BTN(); }, [&] { ReadPlain(library, buffer); });
+  Figures full = Medians(kRuns, [&] { dialog.BNClicked_BTN(); }, plain);
   found = static_cast<int>(::SendMessageA(results, LB_GETCOUNT, 0, 0));
   std::printf("%-22s %8d %10.3f %10.3f %7.2f\n", "search, full list", found, full.Step, full.Floor,
               full.Step / full.Floor);

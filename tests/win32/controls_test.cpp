@@ -156,7 +156,8 @@ TEST_F(ControlsTest, AFillOfASortedComboBoxKeepsTheOrderOfSingleAdds) {
   filled.AddString("前から");
   filled.AddStrings(kUnsorted);
   ::SendMessageA(single, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("前から"));
-  for (const std::string& text : kUnsorted) ::SendMessageA(single, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  for (const std::string& text : kUnsorted)
+    ::SendMessageA(single, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
   std::vector<std::string> expected = Contents(single, CB_GETCOUNT, CB_GETLBTEXT);
   ASSERT_EQ(expected.size(), kUnsorted.size() + 1);
   EXPECT_EQ(Contents(filled.GetHandle(), CB_GETCOUNT, CB_GETLBTEXT), expected);
