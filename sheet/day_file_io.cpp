@@ -91,9 +91,16 @@ bool TYavmorWindow::CanEditDay() {
   return LoadedDayFile.CheckWritable(Handle);
 }
 
-bool TYavmorWindow::RunDayDialog(TDialog& dialog) {
-  if (!CanEditDay() || dialog.Execute() != IDOK) return false;
-  ScheClose();
-  ScheOpen();
-  return true;
+bool TYavmorWindow::RunDayDialog(TDialog& dialog, SheetRepaint repaint) {
+  const bool ok = CanEditDay() && dialog.Execute() == IDOK;
+  if (ok) {
+    ScheClose();
+    ScheOpen();
+  }
+  if (repaint == SheetRepaint::Whole) {
+    View.PaintRequest = kPaintAll;
+    View.ExtraLineRequest = kExtraNone;
+    Invalidate(true);
+  }
+  return ok;
 }

@@ -25,6 +25,5 @@ void TYavmorWindow::CmTodoInput() {
   std::snprintf(TodoInputXfer.Month, sizeof TodoInputXfer.Month, "%02d", SelectedDate.tm_mon + 1);
   std::snprintf(TodoInputXfer.Day, sizeof TodoInputXfer.Day, "%02d", SelectedDate.tm_mday);
   std::unique_ptr<TodoInput> dialog(new TodoInput(this, IDD_TODOINPUT));
-  RunDayDialog(*dialog);
-  Invalidate(true);
+  RunDayDialog(*dialog, SheetRepaint::Whole);
 }

@@ -47,8 +47,5 @@ void TYavmorWindow::CmJumpToTime() {
 
 void TYavmorWindow::RunScheduleEntry() {
   SceInput dialog(this);
-  RunDayDialog(dialog);
-  View.PaintRequest = kPaintAll;
-  View.ExtraLineRequest = kExtraNone;
-  Invalidate();
+  RunDayDialog(dialog, SheetRepaint::Whole);
 }

@@ -50,16 +50,15 @@ void TYavmorWindow::OpenDayViewItem(int y) {
     SelectedDate.tm_hour = start / 100;
     SelectedDate.tm_min = start % 100 + 1;
     SceInput dialog(this);
-    RunDayDialog(dialog);
+    RunDayDialog(dialog, SheetRepaint::Whole);
   } else if (click.Kind == DayClickKind::Todo) {
     TheDayRecord->TodoCursor = static_cast<uint8_t>(click.Slot);
     FillTodoTransfer(SelectedDate.tm_mon + 1, SelectedDate.tm_mday, DayTodos[click.Slot]);
     TodoInput dialog(this, IDD_TODOINPUT);
     // A changed TO-DO is written and read back like an item, so that today's
     // alarms and the view's order follow it.
-    RunDayDialog(dialog);
+    RunDayDialog(dialog, SheetRepaint::Whole);
   }
-  Invalidate(true);
 }
 
 void TYavmorWindow::OpenTableTodo(int x, int y) {

@@ -43,7 +43,7 @@ void TYavmorWindow::BandClick(int x) {
   SelectedDate.tm_hour = hour;
   SelectedDate.tm_min = minute;
   SceInput dialog(this);
-  RunDayDialog(dialog);
+  RunDayDialog(dialog, SheetRepaint::ByDialog);
 }
 
 void TYavmorWindow::BeginSelection(int x, int y) {

@@ -52,9 +52,12 @@ class TYavmorWindow : public TWindow {
   // Whether the loaded day can take a change: there is a library to save it into
   // and its file was readable. Otherwise the user is told and false returned.
   bool CanEditDay();
+  // After a day dialog the sheet is repainted whole, or left to the dialog, which
+  // invalidates its parent when it closes.
+  enum class SheetRepaint { ByDialog, Whole };
   // Runs a dialog that edits the loaded day, when it can take a change; after OK
-  // the day is written and read back. True after OK.
-  bool RunDayDialog(TDialog& dialog);
+  // the day is written and read back, and the sheet repainted as asked. True after OK.
+  bool RunDayDialog(TDialog& dialog, SheetRepaint repaint);
   // The fixed timetable, the holiday table and the day note.
   void FixedOpen();
   void FixedClose();
