@@ -11,6 +11,7 @@
 #include "sheet/yavmor_window.h"
 #include "shell/day_file_bytes.h"
 #include "shell/library_file.h"
+#include "shell/loaded_day.h"
 #include "shell/mirnowllog.h"
 #include "shell/shared_dates.h"
 
@@ -61,7 +62,7 @@ void TYavmorWindow::RenderOverview(const char* where, OverviewKind kind, const O
 }
 
 bool TYavmorWindow::ReadViewLibrary(const char* where) {
-  if (ReadCurrentLibrary(where)) {
+  if (TheLoadedDay.ReadLibrary(where)) {
     ViewLibraryReported = false;
     return true;
   }
@@ -78,7 +79,7 @@ bool TYavmorWindow::ReadViewDay(const char* where, int32_t yymmdd, std::vector<u
   char stem[kDayFileStemSize];
   char path[kDayPathSize];
   bool named = OverviewDayFileStem(stem, yymmdd) &&
-               MakeDayFilePath(path, sizeof path, LibraryParent, LibraryName, stem);
+               MakeDayFilePath(path, sizeof path, TheLoadedDay.Library.Parent, TheLoadedDay.Library.Name, stem);
   if (named && ReadDayFileBytes(path, data)) return true;
   TraceLog->OpenFailed(where, "", named ? path : stem);
   return false;

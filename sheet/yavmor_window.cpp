@@ -85,7 +85,7 @@ void TYavmorWindow::RemoveLeftoverWrites() {
     if (dir[0] && n > 0 && static_cast<size_t>(n) < sizeof path) RemoveLeftoverTempFiles(path);
   }
   char library[kPathSize];
-  if (CurrentDayPath[0] && LibraryDirectory(MakeLibraryRecord(LibraryParent, LibraryName), library, sizeof library))
+  if (CurrentDayPath[0] && LibraryDirectory(TheLoadedDay.Library, library, sizeof library))
     RemoveLeftoverTempFiles(library);
 }
 

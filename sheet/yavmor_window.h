@@ -218,9 +218,6 @@ class TYavmorWindow : public TWindow {
   // them, in the data directory, its pattern and address directories and the
   // current library.
   void RemoveLeftoverWrites();
-  // Reads the current library's record from the library list; false (logged under
-  // where) when the list or the record is missing or not whole.
-  bool ReadCurrentLibrary(const char* where);
   // The overview views: the library, then each day's file, rendered into the lines.
   void ScheDisplay2(bool undecidedOnly);
   void ScheDisplay4();
@@ -315,9 +312,6 @@ class TYavmorWindow : public TWindow {
   int32_t LastTickDate = 0;  // yymmdd of the last alarm tick
   uint8_t CdTrack = 0;       // 0-based
   uint8_t CdState = 0;       // 0 stopped, 1 playing, 2 paused
-  MrdHeader LoadedHeader{};
-  char LibraryParent[2304] = "";
-  char LibraryName[256] = "";
   // The missing library list was reported by a view; the next paints stay quiet.
   bool ViewLibraryReported = false;
   WeekTodoTable TodoTable{};

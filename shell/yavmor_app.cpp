@@ -8,6 +8,7 @@
 #include "resources/yavmor_ids.h"
 #include "shell/data_path.h"
 #include "shell/install_yav97.h"
+#include "shell/loaded_day.h"
 #include "shell/mirnowllog.h"
 #include "shell/newsdi_frame.h"
 #include "shell/on_screen.h"
@@ -40,7 +41,9 @@ TYavmorApp::TYavmorApp(TClientMaker makeClient) : TApplication(kAppName), MakeCl
   ProductKey = new TRegistWork(kProductKeyPath);
   EditorKey = new TRegistWork(kEditorKeyPath);
   TraceLog = new mirnowllog("YAVMORLOG");
-  TheDayRecord = new DayRecord();
+  // The loaded day starts empty; its record is the day record of the whole run.
+  TheLoadedDay.Reset();
+  TheDayRecord = &TheLoadedDay.Record;
   TheFixedDataRecord = new FixedDataRecord();
   {
     InstallYav97 install;
@@ -67,7 +70,6 @@ TYavmorApp::~TYavmorApp() {
   TraceLog = nullptr;
   delete TheSettings;
   TheSettings = nullptr;
-  delete TheDayRecord;
   TheDayRecord = nullptr;
   delete TheFixedDataRecord;
   TheFixedDataRecord = nullptr;
