@@ -78,5 +78,7 @@ int main() {
   Figures bare = Medians(kRuns, open, [] {}, close);
   ProductKey->WriteString("DIR", program.Dir.c_str());
   std::printf("%-22s %8d %10.3f   (the dialog's windows alone)\n", "open, no person file", 0, bare.Step);
+  std::printf("%-22s %8d %10.3f %10.3f %7.2f   (the opening less its windows)\n", "the list's part", listed,
+              f.Step - bare.Step, f.Floor, (f.Step - bare.Step) / f.Floor);
   return 0;
 }
