@@ -10,11 +10,6 @@ constexpr int BandX(int32_t hhmm) {
   return kBandLeft + kBandHourWidth * (hhmm / 100) + ((hhmm % 100) * 4) / 10;
 }
 
-// The time hhmm of a click at x: the whole ten minutes under it.
-constexpr int32_t BandTime(int x) {
-  return (x - kBandLeft) / kBandHourWidth * 100 + ((x - kBandLeft) % kBandHourWidth) / 4 * 10;
-}
-
 // The hour and minute (whole ten minutes) of a click at x in the band; false left of
 // the band's start or right of its last hour, and then nothing is stored.
 constexpr bool BandClickTime(int x, int& hour, int& minute) {

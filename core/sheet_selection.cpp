@@ -76,6 +76,5 @@ LineSpan ChangedLines(SheetSelection& sel, const ViewCounters& view, uint8_t& di
   }
   direction = now;
   sel.SelPrevEndPos = sel.SelEndPos;
-  sel.SelPrevEndPoint = sel.SelEndPoint;
   return span;
 }

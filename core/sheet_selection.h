@@ -64,16 +64,15 @@ struct SheetSelection {
   TextPosition SelAnchorPos{};
   SheetPoint SelEndPoint{};     // the moving end
   TextPosition SelEndPos{};
-  SheetPoint SelPrevEndPoint{}; // the end as the selection painter last drew it
-  TextPosition SelPrevEndPos{};
+  TextPosition SelPrevEndPos{};  // the end as the selection painter last drew it
 
   // True while the mouse button holds a gesture (phases 1 and 2).
   bool Dragging() const { return SelectionPhase == kSelectionPressed || SelectionPhase == kSelectionDragging; }
   // True when the moving end lies at or after the anchor.
   bool Forward() const { return !Before(SelEndPos, SelAnchorPos); }
-  // Sets the anchor, the end and the previous end (points and positions) to v.
+  // Sets the anchor and the end (points and positions) and the previous end to v.
   void ResetPairs(int32_t v) {
-    SelAnchorPoint = SelEndPoint = SelPrevEndPoint = SheetPoint{v, v};
+    SelAnchorPoint = SelEndPoint = SheetPoint{v, v};
     SelAnchorPos = SelEndPos = SelPrevEndPos = TextPosition{v, v};
   }
 

@@ -163,8 +163,6 @@ void SceInput::BNClicked_IDOK() {
   day.ScheduleCursor = RememberedIndex;
   uint32_t startHour = Number(StartHour.GetEdit()), startMinute = Number(StartMinute.GetEdit());
   uint32_t endHour = Number(EndHour.GetEdit()), endMinute = Number(EndMinute.GetEdit());
-  Start = startHour * 100 + startMinute;
-  End = endHour * 100 + endMinute;
   EntryCheck check =
       CheckEntryTimes(startHour, startMinute, endHour, endMinute, DaySchedules, day.ScheduleCount, RememberedIndex);
   if (check != EntryCheck::Ok) {

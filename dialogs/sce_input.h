@@ -72,5 +72,4 @@ class SceInput : public TDialog {
 
   uint8_t EditMode = 0;     // 1 while an existing item is edited
   uint8_t RememberedIndex = 0;  // the slot OK and delete act on
-  uint32_t Start = 0, End = 0;  // hhmm under test in OK
 };

@@ -50,7 +50,6 @@ class TButton : public TControl {
 class TEdit : public TControl {
  public:
   using TControl::TControl;
-  void SetReadOnly(bool readOnly) const { ::SendMessageA(Window, EM_SETREADONLY, readOnly, 0); }
   void Clear() const { SetText(""); }
 };
 

@@ -17,7 +17,6 @@ class TListBox : public TControl {
   int Add(const char* text) const;
   void Delete(int index) const { ::SendMessageA(Window, LB_DELETESTRING, static_cast<WPARAM>(index), 0); }
   int Count() const { return static_cast<int>(::SendMessageA(Window, LB_GETCOUNT, 0, 0)); }
-  std::string Item(int index) const;
   // The selected item, -1 for none; setting -1 selects nothing.
   int ItemIndex() const { return static_cast<int>(::SendMessageA(Window, LB_GETCURSEL, 0, 0)); }
   void SetItemIndex(int index) const { ::SendMessageA(Window, LB_SETCURSEL, static_cast<WPARAM>(index), 0); }

@@ -25,10 +25,10 @@ void SetJapaneseLocale(TClipboard& clipboard) {
 }  // namespace
 
 bool ClipCopy::Copy(HWND window, const LineBuffer& lines, TextPosition anchor, TextPosition end) {
-  Range = NormalisedRange(anchor, end);
-  TGlobalBlock block(ClipTextSize(lines, Range));
+  const TextRange range = NormalisedRange(anchor, end);
+  TGlobalBlock block(ClipTextSize(lines, range));
   if (!block.Data()) return false;
-  Length = BuildClipText(lines, Range, block.Data());
+  BuildClipText(lines, range, block.Data());
   TClipboard clipboard(window);
   if (!clipboard.IsOpen()) {
     Seam().MessageBox(nullptr, "クリップボードのオープンに失敗", "ERROR MESSAGE", MB_ICONEXCLAMATION | MB_OK);

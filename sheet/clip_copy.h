@@ -15,8 +15,4 @@ class ClipCopy {
   // hands it over as CF_TEXT, with the Japanese locale for Unicode readers. False
   // (reported to the user) when the clipboard cannot be opened.
   bool Copy(HWND window, const LineBuffer& lines, TextPosition anchor, TextPosition end);
-
- private:
-  TextRange Range{};
-  size_t Length = 0;  // bytes of the text built
 };

@@ -29,8 +29,6 @@ TYavmorWindow::TYavmorWindow(TWindow* parent, const char* title) : TWindow(paren
   TheSettings->BandHeight = 35;
   TheSettings->TextGap = 5;
   TheSettings->LeftMargin = 10;
-  TheSettings->HideLineNumbers = 1;
-  TheSettings->NoHorizontalScroll = 1;
   std::memset(&TodoClipboard, 0, sizeof TodoClipboard);
 
   // The first day shown is today, and the cursor time is the time of the start.

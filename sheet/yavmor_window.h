@@ -111,8 +111,6 @@ class TYavmorWindow : public TWindow {
   void CeSelectAll(TCommandEnabler& ce);
   // The sheet's popup menu.
   HMENU GetSheetMenu() const { return SheetMenu ? SheetMenu->GetHandle() : nullptr; }
-  // The text area, its rows and the client area, as the last size left them.
-  const SheetLayout& GetLayout() const { return Layout; }
 
   LRESULT EvDateChanged(WPARAM, LPARAM);
   LRESULT EvCalendarClosed(WPARAM, LPARAM);

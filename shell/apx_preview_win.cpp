@@ -39,7 +39,6 @@ TApxPreviewWin::TApxPreviewWin(TWindow* parent, TPrinter* printer, TWindow* wind
                                TLayoutWindow* client)
     : TDecoratedFrame(title, client, false, parent),
       Printer(printer),
-      PrintWindow(window),
       LayoutWindow(client) {
   Attr.Style &= ~WS_VISIBLE;
   client->SetBkgndColor(::GetSysColor(COLOR_APPWORKSPACE));

@@ -54,7 +54,6 @@ class TApxPreviewWin : public TDecoratedFrame {
   std::unique_ptr<TPrintDC> PrnDC;
   SIZE PrintExtent{};
   std::unique_ptr<TApxPrintout> Printout;
-  TWindow* PrintWindow;
   TLayoutWindow* LayoutWindow;  // the client
   TPreviewPage* Page1 = nullptr;
   TPreviewPage* Page2 = nullptr;

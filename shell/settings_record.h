@@ -31,8 +31,6 @@ struct SettingsRecord {
   uint8_t Previewing;
   TTextGadget* ClockGadget;     // the frame's, not owned
   TTextGadget* DateGadget;      // the tool bar's date text, or none
-  uint8_t HideLineNumbers;
-  uint8_t NoHorizontalScroll;
   uint8_t ResidentState;        // 0 normal, 1 resident, 2 hidden in the tray
   THarbor* Harbor;              // the frame's, not owned
   TDockableControlBar* ToolBar; // the harbor's, not owned

@@ -14,7 +14,6 @@ class TControl {
 
   // The control in the parent's present window; nullptr while there is none.
   HWND GetHandle() const;
-  int GetId() const { return Id; }
   std::string GetText() const;
   void SetText(const char* text) const;
   void Invalidate(bool erase = true) const;

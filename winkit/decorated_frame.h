@@ -15,10 +15,8 @@ class TDecoratedFrame : public TFrameWindow {
 
   // Puts the status bar at the bottom of the frame; the frame owns it.
   void InsertStatusBar(TStatusBar* bar);
-  TStatusBar* GetStatusBar() const { return StatusBar.get(); }
   // The harbor where the control bars dock; the frame owns it.
   void SetHarbor(THarbor* harbor) { Harbor.reset(harbor); }
-  THarbor* GetHarbor() const { return Harbor.get(); }
   // Places the bars and the client again (after a bar came or went).
   void Relayout() { Layout(); }
   void IdleAction() override;

@@ -75,7 +75,6 @@ class TButtonGadget : public TGadget {
   void LButtonUp(bool inside) override;
   // True when the frame's command enablers enable and grey the button.
   bool IsCommandEnabled() const { return !Text; }
-  bool IsPressed() const { return Pressed; }
   TType GetType() const { return Type; }
   // Whether an exclusive button is down.
   bool IsDown() const { return Down; }

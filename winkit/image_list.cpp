@@ -30,5 +30,3 @@ int TImageList::AddBitmap(UINT resourceId) {
 }
 
 void TImageList::RemoveAll() { ::ImageList_RemoveAll(Handle); }
-
-int TImageList::GetImageCount() const { return ::ImageList_GetImageCount(Handle); }

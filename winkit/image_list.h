@@ -19,7 +19,6 @@ class TImageList {
   int AddBitmap(UINT resourceId);
   // ImageList_RemoveAll.
   void RemoveAll();
-  int GetImageCount() const;
 
  private:
   HIMAGELIST Handle;

@@ -19,27 +19,6 @@ int TListView::InsertItem(int index, const char* text, int image) const {
   return static_cast<int>(Send(LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
-int TListView::GetItemCount() const { return static_cast<int>(Send(LVM_GETITEMCOUNT)); }
-
-std::string TListView::GetItemText(int index) const {
-  if (index < 0 || index >= GetItemCount()) return std::string();
-  char text[256] = "";
-  LVITEMA item{};
-  item.iSubItem = 0;
-  item.pszText = text;
-  item.cchTextMax = sizeof text;
-  Send(LVM_GETITEMTEXTA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-  return text;
-}
-
-int TListView::GetItemImage(int index) const {
-  LVITEMA item{};
-  item.mask = LVIF_IMAGE;
-  item.iItem = index;
-  if (!Send(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item))) return -1;
-  return item.iImage;
-}
-
 int TListView::NotifiedItem(const NMHDR& header, size_t count) {
   int item = reinterpret_cast<const NMLISTVIEW&>(header).iItem;
   return item >= 0 && static_cast<size_t>(item) < count ? item : -1;

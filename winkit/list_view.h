@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <string>
 
 #include "winkit/control.h"
 
@@ -20,12 +19,7 @@ class TListView : public TControl {
   void DeleteAllItems() const;
   // Inserts an item of text and image at index; its index, or -1.
   int InsertItem(int index, const char* text, int image) const;
-  int GetItemCount() const;
-  // The text of item index; empty for an index that names no item.
-  std::string GetItemText(int index) const;
   // The item of a list-view notification (LVN_ITEMCHANGED and the like) when it
   // is one of count items; -1 for none, a column or a whole-list change.
   static int NotifiedItem(const NMHDR& header, size_t count);
-  // The image index of item index; -1 for an index that names no item.
-  int GetItemImage(int index) const;
 };

@@ -31,7 +31,6 @@ class TPrintout {
 
   const std::string& GetTitle() const { return Title; }
   TDC* GetDC() const { return DC; }
-  SIZE GetPageSize() const { return PageSize; }
 
  protected:
   std::string Title;

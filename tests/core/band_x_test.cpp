@@ -15,15 +15,23 @@ TEST(BandX, EdgesAndTruncatedMinutes) {
   EXPECT_EQ(BandX(900) + 1, 227);
 }
 
+// A click is the inverse of the scale: every whole ten minutes comes back, and a
+// click between two marks gives the ten minutes it lies in.
+int ClickedTime(int x) {
+  int hour = -1, minute = -1;
+  if (!BandClickTime(x, hour, minute)) return -1;
+  return hour * 100 + minute;
+}
+
 TEST(BandX, InverseReturnsEveryWholeTenMinutes) {
   for (int h = 0; h < 24; ++h)
-    for (int m = 0; m < 60; m += 10) EXPECT_EQ(BandTime(BandX(h * 100 + m)), h * 100 + m);
-  EXPECT_EQ(BandTime(10), 0);
-  EXPECT_EQ(BandTime(13), 0);
-  EXPECT_EQ(BandTime(14), 10);
-  EXPECT_EQ(BandTime(33), 50);
-  EXPECT_EQ(BandTime(585), 2350);
-  EXPECT_EQ(BandTime(586), 2400);
+    for (int m = 0; m < 60; m += 10) EXPECT_EQ(ClickedTime(BandX(h * 100 + m)), h * 100 + m);
+  EXPECT_EQ(ClickedTime(10), 0);
+  EXPECT_EQ(ClickedTime(13), 0);
+  EXPECT_EQ(ClickedTime(14), 10);
+  EXPECT_EQ(ClickedTime(33), 50);
+  EXPECT_EQ(ClickedTime(585), 2350);
+  EXPECT_EQ(ClickedTime(586), -1);  // 2400 is the band's end, no time to click
 }
 
 }  // namespace

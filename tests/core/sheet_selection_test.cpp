@@ -309,7 +309,8 @@ TEST(SelectionGesture, CopyDropsEveryPairButKeepsThePhase) {
   EXPECT_EQ(g.Sel.SelectionPhase, kSelectionFinished);
   EXPECT_EQ(g.Sel.SelectionShown, 0);
   EXPECT_EQ(g.Sel.SelAnchorPos, (TextPosition{-1, -1}));
-  EXPECT_EQ(g.Sel.SelPrevEndPoint.y, -1);
+  EXPECT_EQ(g.Sel.SelEndPoint.y, -1);
+  EXPECT_EQ(g.Sel.SelPrevEndPos, (TextPosition{-1, -1}));
 }
 
 }  // namespace
