@@ -20,3 +20,7 @@ constexpr int32_t kEmptyCommand = 99998;
 // The gadget of a kind: 1-25 (12 is the date text), 99 a separator, every other
 // kind an empty slot.
 SlotKind SlotKindOf(int kind);
+
+// The command id kept beside a slot of this kind: a button's command, the date
+// text's gadget id, the separator's command; kEmptyCommand for an empty slot.
+int32_t SlotCommandOf(int kind);

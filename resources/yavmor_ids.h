@@ -1,4 +1,5 @@
 // Resource and command ids of yavmor, shared by the resource script and the code.
+// Plain defines with no Windows header: core/ names its command ids from here too.
 #pragma once
 
 #define IDI_YAVMOR            1001

@@ -1,7 +1,5 @@
 #include "sheet/alarm_window.h"
 
-#include "resources/yavmor_ids.h"
-
 char AlarmText[kAlarmTextSize] = "";
 
 DEFINE_RESPONSE_TABLE1(AlarmWindow, TDialog)

@@ -1,6 +1,7 @@
 // The alarm pop-up: a modeless dialog with the title of the item alarm that
 // fired last. The object lives on; its window comes and goes with the alarms.
 #pragma once
+#include "resources/yavmor_ids.h"
 #include "winkit/dialog.h"
 
 constexpr size_t kAlarmTextSize = 255;
@@ -8,7 +9,7 @@ extern char AlarmText[kAlarmTextSize];  // the title of the last item alarm
 
 class AlarmWindow : public TDialog {
  public:
-  explicit AlarmWindow(TWindow* parent, UINT resourceId = 1600);
+  explicit AlarmWindow(TWindow* parent, UINT resourceId = IDD_ALARM);
 
   // Shows or hides the window, then puts AlarmText into its edit.
   void ShowWindow(int cmdShow);

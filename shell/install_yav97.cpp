@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/library_list.h"
+#include "core/toolbar_kinds.h"
 #include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
 
@@ -15,12 +16,11 @@ constexpr size_t kPathSize = 2560;
 
 const char* const kDefaultLibraries[] = {"ＹＡＶのライブラリ", "人名ライブラリ", "パターンライブラリ"};
 
-// The tool bar of a new installation: slot kind and command id of slots 1 to 26.
-const struct { int kind; int id; } kDefaultToolbar[26] = {
-    {1, 24323}, {2, 2000}, {99, 99999}, {3, 24337}, {4, 24340}, {99, 99999}, {5, 5004},
-    {6, 5002},  {7, 5003}, {8, 5001},   {99, 99999}, {9, 4005}, {10, 4003}, {11, 4002},
-    {99, 99999}, {12, 8102}, {99, 99999}, {13, 6008}, {14, 6007}, {15, 6003}, {24, 3001},
-    {16, 4001}, {17, 4000}, {99, 99999}, {18, 7004}, {99, 99999}};
+// The tool bar of a new installation: the kinds of slots 1 to 26; each slot keeps
+// the command its kind carries.
+constexpr int kSep = kSeparatorKind;
+const int kDefaultToolbarKinds[26] = {1,  2,    kSep, 3,  4,  kSep, 5,  6,  7,  8,  kSep, 9,  10,
+                                      11, kSep, 12,   kSep, 13, 14, 15, 24, 16, 17, kSep, 18, kSep};
 
 }  // namespace
 
@@ -89,10 +89,11 @@ void InstallYav97::WriteDefaultSettings() {
     ProductKey->WriteDword(name, 0);
   }
   for (int n = 1; n <= 26; ++n) {
+    const int kind = kDefaultToolbarKinds[n - 1];
     std::snprintf(name, sizeof name, "E4_B%d", n);
-    ProductKey->WriteDword(name, kDefaultToolbar[n - 1].kind);
+    ProductKey->WriteDword(name, static_cast<DWORD>(kind));
     std::snprintf(name, sizeof name, "E4_N%d", n);
-    ProductKey->WriteDword(name, kDefaultToolbar[n - 1].id);
+    ProductKey->WriteDword(name, static_cast<DWORD>(SlotCommandOf(kind)));
   }
   ProductKey->WriteDword("COLORCHRR", 0);
   ProductKey->WriteDword("COLORCHRG", 0);

@@ -21,3 +21,22 @@ TEST(ToolbarKinds, EachKindMakesItsGadget) {
     EXPECT_EQ(k.Command, c.command) << c.kind;
   }
 }
+
+// What is kept beside a slot (E4_N): a button's command, the date gadget's id,
+// the separator's command, and the empty mark for a kind that makes nothing.
+TEST(ToolbarKinds, EachKindKeepsItsCommand) {
+  struct Case {
+    int kind;
+    int32_t command;
+  } cases[] = {
+      {1, 24323},  {5, 5004},   {11, 4002},  {12, 8102},  {13, 6008},  {24, 3001},
+      {25, 3003},  {99, 99999}, {0, 99998},  {26, 99998}, {98, 99998}, {-1, 99998},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SlotCommandOf(c.kind), c.command) << c.kind;
+  for (int kind = 1; kind <= 25; ++kind) {
+    SlotKind k = SlotKindOf(kind);
+    if (k.Gadget == SlotGadget::Button) {
+      EXPECT_EQ(SlotCommandOf(kind), k.Command) << kind;
+    }
+  }
+}

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -131,6 +132,27 @@ TEST_F(ShellTest, FirstRunRegistersTheThreeLibrariesAndTheDefaults) {
       {"CLDBTNCLR", 255}, {"CLDBTNCLG", 255}, {"CLDBTNCLB", 0}};
   for (auto v : values) EXPECT_EQ(RegDword(v.name), v.value) << v.name;
   EXPECT_FALSE(RegValueExists("E4_B27"));
+}
+
+// Every slot of the first tool bar, kind and command, as a new installation has them.
+TEST_F(ShellTest, FirstRunWritesTheWholeDefaultToolBar) {
+  RunInstall(data.Path());
+  const struct { DWORD kind, command; } slots[26] = {
+      {1, 24323}, {2, 2000},  {99, 99999}, {3, 24337},  {4, 24340},  {99, 99999}, {5, 5004},
+      {6, 5002},  {7, 5003},  {8, 5001},   {99, 99999}, {9, 4005},   {10, 4003},  {11, 4002},
+      {99, 99999}, {12, 8102}, {99, 99999}, {13, 6008}, {14, 6007},  {15, 6003},  {24, 3001},
+      {16, 4001}, {17, 4000}, {99, 99999}, {18, 7004},  {99, 99999}};
+  char name[16];
+  for (int n = 1; n <= 26; ++n) {
+    std::snprintf(name, sizeof name, "E4_B%d", n);
+    EXPECT_EQ(RegDword(name), slots[n - 1].kind) << name;
+    std::snprintf(name, sizeof name, "E4_N%d", n);
+    EXPECT_EQ(RegDword(name), slots[n - 1].command) << name;
+  }
+  for (int n = 27; n <= 30; ++n) {
+    std::snprintf(name, sizeof name, "E4_N%d", n);
+    EXPECT_FALSE(RegValueExists(name)) << name;
+  }
 }
 
 TEST_F(ShellTest, RunAfterTheKeyWasDeletedAppendsToTheList) {
