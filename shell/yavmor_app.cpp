@@ -16,6 +16,7 @@
 #include "shell/screen_font.h"
 #include "shell/settings_record.h"
 #include "shell/user_messages.h"
+#include "winkit/failure_report.h"
 #include "winkit/gdi.h"
 #include "winkit/printer.h"
 
@@ -41,6 +42,8 @@ TYavmorApp::TYavmorApp(TClientMaker makeClient) : TApplication(kAppName), MakeCl
   ProductKey = new TRegistWork(kProductKeyPath);
   EditorKey = new TRegistWork(kEditorKeyPath);
   TraceLog = new mirnowllog("YAVMORLOG");
+  // An exception that a handler let out is stopped by the class layer and told here.
+  SetFailureReport([](const char* line) { TraceLog->Write(line); });
   // The loaded day starts empty; its record is the day record of the whole run.
   TheLoadedDay.Reset();
   TheDayRecord = &TheLoadedDay.Record;
@@ -66,6 +69,7 @@ TYavmorApp::~TYavmorApp() {
   ProductKey = nullptr;
   delete EditorKey;
   EditorKey = nullptr;
+  SetFailureReport(nullptr);
   delete TraceLog;
   TraceLog = nullptr;
   delete TheSettings;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "winkit/application.h"
+#include "winkit/failure_report.h"
 
 TDialog::TDialog(TWindow* parent, UINT resourceId) : TWindow(parent), ResourceId(resourceId) {}
 
@@ -95,6 +96,8 @@ INT_PTR CALLBACK TDialog::StdDlgProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
   try {
     result = self->DialogProc(msg, w, l);
   } catch (...) {
+    // No exception may cross into the system's code; the log tells of it.
+    ReportHandlerException("TDialog::StdDlgProc", msg);
     result = FALSE;
   }
   if (msg == WM_NCDESTROY) {

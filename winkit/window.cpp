@@ -4,6 +4,7 @@
 
 #include "winkit/application.h"
 #include "winkit/device_contexts.h"
+#include "winkit/failure_report.h"
 
 TApplication* TWindow::App = nullptr;
 
@@ -96,7 +97,8 @@ LRESULT CALLBACK TWindow::StdWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
       result = self->WindowProc(msg, w, l);
     }
   } catch (...) {
-    // No exception may cross into the system's code.
+    // No exception may cross into the system's code; the log tells of it.
+    ReportHandlerException("TWindow::StdWndProc", msg);
     result = ::DefWindowProcA(h, msg, w, l);
   }
   if (msg == WM_NCDESTROY) {
