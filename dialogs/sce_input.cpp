@@ -8,6 +8,7 @@
 #include "core/schedule_entry.h"
 #include "core/sjis.h"
 #include "shell/data_path.h"
+#include "shell/dialog_help.h"
 #include "shell/loaded_day.h"
 #include "shell/regist_work.h"
 #include "shell/shared_dates.h"
@@ -182,10 +183,7 @@ void SceInput::BNClicked_IDOK() {
 
 void SceInput::BNClicked_IDCANCEL() { CloseWindow(0); }
 
-void SceInput::BNClicked_Help() {
-  char path[kPathSize];
-  if (DataFilePath("yavmor.hlp", path)) Seam().WinHelp(Handle, path, HELP_KEY, reinterpret_cast<ULONG_PTR>(kHelpKeyword));
-}
+void SceInput::BNClicked_Help() { ShowDialogHelp(Handle, kHelpKeyword); }
 
 void SceInput::BNClicked_Delete() {
   if (EditMode == 0) return;

@@ -8,7 +8,7 @@
 
 #include "core/sjis.h"
 #include "core/todo_entry.h"
-#include "shell/data_path.h"
+#include "shell/dialog_help.h"
 #include "shell/loaded_day.h"
 #include "shell/shared_dates.h"
 #include "shell/shared_records.h"
@@ -182,11 +182,7 @@ void TodoInput::BNClicked_IDOK() {
 
 void TodoInput::BNClicked_Cancel() { CloseWindow(0); }
 
-void TodoInput::BNClicked_Help() {
-  char path[kPathSize];
-  if (DataFilePath("yavmor.hlp", path))
-    Seam().WinHelp(Handle, path, HELP_KEY, reinterpret_cast<ULONG_PTR>(kHelpKeyword));
-}
+void TodoInput::BNClicked_Help() { ShowDialogHelp(Handle, kHelpKeyword); }
 
 void TodoInput::BNClicked_Paste() {
   const TodoItem& kept = TodoClipboard;

@@ -1,9 +1,8 @@
 #include "shell/customize_page.h"
 
-#include "shell/data_path.h"
+#include "shell/dialog_help.h"
 #include "shell/regist_work.h"
 #include "winkit/check_box.h"
-#include "winkit/seam.h"
 
 namespace {
 const char kHelpKeyword[] = "カスタマイズ";
@@ -27,7 +26,6 @@ DWORD CustomizePage::WriteSwitch(int id, const char* name) const {
 }
 
 LRESULT CustomizePage::EvHelp(WPARAM, LPARAM) {
-  char path[kPathSize];
-  if (DataFilePath("yavmor.hlp", path)) Seam().WinHelp(Handle, path, HELP_KEY, reinterpret_cast<ULONG_PTR>(kHelpKeyword));
+  ShowDialogHelp(Handle, kHelpKeyword);
   return TRUE;
 }
