@@ -49,11 +49,8 @@ SceInput::SceInput(TWindow* parent, UINT resourceId)
       StartMinute(this, IDC_SCE_STARTMINUTE, IDC_SCE_STARTMINSPIN, 0, 59),
       EndHour(this, IDC_SCE_ENDHOUR, IDC_SCE_ENDHOURSPIN, 0, 23),
       EndMinute(this, IDC_SCE_ENDMINUTE, IDC_SCE_ENDMINSPIN, 0, 59),
-      Level1(this, IDC_SCE_LEVEL1),
-      Level2(this, IDC_SCE_LEVEL2),
-      Level3(this, IDC_SCE_LEVEL3),
-      Decided(this, IDC_SCE_DECIDED),
-      Undecided(this, IDC_SCE_UNDECIDED),
+      Levels(this, {IDC_SCE_LEVEL1, IDC_SCE_LEVEL2, IDC_SCE_LEVEL3}),
+      Decision(this, {IDC_SCE_DECIDED, IDC_SCE_UNDECIDED}),
       Alarm(this, IDC_SCE_ALARM),
       Patterns(this, IDC_SCE_PATTERNS) {}
 
@@ -84,8 +81,8 @@ void SceInput::SetupWindow() {
     return;
   } else {
     EditMode = 0;
-    CheckLevel(3);
-    CheckDecided(false);
+    Levels.Select(2);
+    Decision.Select(1);
     Alarm.Uncheck();
     StartHour.SetValue(SelectedDate.tm_hour);
     EndHour.SetValue(SelectedDate.tm_hour);
@@ -116,17 +113,6 @@ void SceInput::CloseWindow(int retValue) {
 
 void SceInput::ShowWarning(const char* text) { Seam().MessageBox(Handle, text, "警告", MB_ICONEXCLAMATION | MB_OK); }
 
-void SceInput::CheckLevel(int level) {
-  Level1.SetCheck(level == 1 ? BST_CHECKED : BST_UNCHECKED);
-  Level2.SetCheck(level == 2 ? BST_CHECKED : BST_UNCHECKED);
-  Level3.SetCheck(level == 3 ? BST_CHECKED : BST_UNCHECKED);
-}
-
-void SceInput::CheckDecided(bool decided) {
-  Decided.SetCheck(decided ? BST_CHECKED : BST_UNCHECKED);
-  Undecided.SetCheck(decided ? BST_UNCHECKED : BST_CHECKED);
-}
-
 void SceInput::ShowItem(const ScheduleItem& item) {
   // "%04d" of hhmm: the first two characters are the hour, the rest the minute.
   char text[16];
@@ -143,8 +129,9 @@ void SceInput::ShowItem(const ScheduleItem& item) {
   for (int k = 0; k < kItemKeyCount; ++k)
     Keys[k].SetText(std::string(item.Keys[k], BoundedLength(item.Keys[k], sizeof item.Keys[k])).c_str());
   Body.SetText(std::string(item.Body, BoundedLength(item.Body, sizeof item.Body)).c_str());
-  CheckDecided(item.Decided != 0);
-  CheckLevel(item.Level == 1 ? 1 : item.Level == 2 ? 2 : 3);
+  Decision.Select(item.Decided != 0 ? 0 : 1);
+  // A level other than 1 or 2 shows as 3.
+  Levels.Select(item.Level == 1 ? 0 : item.Level == 2 ? 1 : 2);
   Alarm.SetCheck(item.Alarm == 1 ? BST_CHECKED : BST_UNCHECKED);
 }
 
@@ -154,8 +141,9 @@ void SceInput::StoreItem(ScheduleItem& item) {
   item.End = static_cast<int32_t>(Number(EndHour.GetEdit()) * 100 + Number(EndMinute.GetEdit()));
   for (int k = 0; k < kItemKeyCount; ++k) CopyToField(item.Keys[k], sizeof item.Keys[k], Keys[k].GetText().c_str());
   CopyToField(item.Body, sizeof item.Body, Body.GetText().c_str());
-  item.Decided = Decided.IsChecked() ? 1 : 0;
-  item.Level = Level1.IsChecked() ? 1 : Level2.IsChecked() ? 2 : 3;
+  item.Decided = Decision.IsSelected(0) ? 1 : 0;
+  // No level checked stores 3.
+  item.Level = static_cast<uint8_t>(Levels.GetSelected(2) + 1);
   item.Alarm = Alarm.IsChecked() ? 1 : 0;
 }
 

@@ -14,7 +14,7 @@
 #include "winkit/combo_box.h"
 #include "winkit/dialog.h"
 #include "winkit/edit.h"
-#include "winkit/radio_button.h"
+#include "winkit/radio_group.h"
 #include "winkit/spin.h"
 
 class SceInput : public TDialog {
@@ -51,8 +51,6 @@ class SceInput : public TDialog {
   // The controls <-> one item of DaySchedules.
   void ShowItem(const ScheduleItem& item);
   void StoreItem(ScheduleItem& item);
-  void CheckLevel(int level);
-  void CheckDecided(bool decided);
   // The controls <-> a pattern.
   PatternContent ReadPatternContent();
   void ShowPattern(const PatternLoad& load);
@@ -64,8 +62,8 @@ class SceInput : public TDialog {
   TEdit Body;
   TEdit Keys[4];
   TSpin StartHour, StartMinute, EndHour, EndMinute;
-  TRadioButton Level1, Level2, Level3;
-  TRadioButton Decided, Undecided;
+  TRadioGroup Levels;    // levels 1 to 3
+  TRadioGroup Decision;  // decided, undecided
   TCheckBox Alarm;
   TComboBox Patterns;
   KeptFile PatternFile{"パターンファイル"};  // the pattern last loaded, as it was read

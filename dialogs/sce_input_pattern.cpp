@@ -45,8 +45,8 @@ PatternContent SceInput::ReadPatternContent() {
   for (int k = 0; k < kItemKeyCount; ++k) c.Keys[k] = Keys[k].GetText();
   c.Body = Body.GetText();
   c.Alarm = Alarm.IsChecked();
-  c.Decided = Decided.IsChecked();
-  c.Level = Level1.IsChecked() ? 1 : Level2.IsChecked() ? 2 : 3;
+  c.Decided = Decision.IsSelected(0);
+  c.Level = Levels.GetSelected(2) + 1;
   return c;
 }
 
@@ -112,8 +112,8 @@ void SceInput::ShowPattern(const PatternLoad& load) {
   }
   if (load.HasTitle) Title.SetText(load.Title.c_str());
   for (int k = 0; k < load.KeyCount; ++k) Keys[k].SetText(load.Keys[k].c_str());
-  if (load.Decided >= 0) CheckDecided(load.Decided == 1);
-  if (load.Level >= 1) CheckLevel(load.Level);
+  if (load.Decided >= 0) Decision.Select(load.Decided == 1 ? 0 : 1);
+  if (load.Level >= 1) Levels.Select(load.Level - 1);
   if (load.Alarm >= 0) Alarm.SetCheck(load.Alarm == 1 ? BST_CHECKED : BST_UNCHECKED);
   Body.SetText(load.Body.c_str());
 }

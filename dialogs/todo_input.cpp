@@ -51,11 +51,8 @@ TodoInput::TodoInput(TWindow* parent, UINT resourceId)
       Minute(this, IDC_TODO_MINUTE, IDC_TODO_MINUTESPIN, 0, 59),
       EndMonth(this, IDC_TODO_ENDMONTH, IDC_TODO_ENDMONTHSPIN, 0, 12),
       EndDay(this, IDC_TODO_ENDDAY, IDC_TODO_ENDDAYSPIN, 0, 31),
-      Level1(this, IDC_TODO_LEVEL1),
-      Level2(this, IDC_TODO_LEVEL2),
-      Level3(this, IDC_TODO_LEVEL3),
-      Done(this, IDC_TODO_DONE),
-      NotDone(this, IDC_TODO_NOTDONE) {}
+      Levels(this, {IDC_TODO_LEVEL1, IDC_TODO_LEVEL2, IDC_TODO_LEVEL3}),
+      Decision(this, {IDC_TODO_DONE, IDC_TODO_NOTDONE}) {}
 
 void TodoInput::SetupWindow() {
   TDialog::SetupWindow();
@@ -120,15 +117,11 @@ int TodoInput::Warn(const char* text, UINT buttons) const {
 }
 
 void TodoInput::ShowLevel(int level) const {
-  Level1.SetCheck(level == 1 ? BST_CHECKED : BST_UNCHECKED);
-  Level2.SetCheck(level == 2 ? BST_CHECKED : BST_UNCHECKED);
-  Level3.SetCheck(level != 1 && level != 2 ? BST_CHECKED : BST_UNCHECKED);
+  // A level other than 1 or 2 shows as 3.
+  Levels.Select(level == 1 ? 0 : level == 2 ? 1 : 2);
 }
 
-void TodoInput::ShowDone(int done) const {
-  Done.SetCheck(done != 0 ? BST_CHECKED : BST_UNCHECKED);
-  NotDone.SetCheck(done == 0 ? BST_CHECKED : BST_UNCHECKED);
-}
+void TodoInput::ShowDone(int done) const { Decision.Select(done != 0 ? 0 : 1); }
 
 void TodoInput::BNClicked_IDOK() {
   DayRecord& day = *TheDayRecord;
@@ -175,8 +168,9 @@ void TodoInput::BNClicked_IDOK() {
   item.Due = static_cast<int32_t>(EndMonth.GetValue() * 100 + EndDay.GetValue());
   std::string body = Body.GetText();
   CopyToField(item.Body, sizeof item.Body, body.c_str(), body.size());
-  item.Done = Done.IsChecked() ? 1 : 0;
-  item.Level = Level1.IsChecked() ? 1 : Level2.IsChecked() ? 2 : 3;
+  item.Done = Decision.IsSelected(0) ? 1 : 0;
+  // No level checked stores 3.
+  item.Level = static_cast<uint8_t>(Levels.GetSelected(2) + 1);
   CloseWindow(1);
 }
 

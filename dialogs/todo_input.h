@@ -7,7 +7,7 @@
 #include "resources/yavmor_ids.h"
 #include "winkit/dialog.h"
 #include "winkit/edit.h"
-#include "winkit/radio_button.h"
+#include "winkit/radio_group.h"
 #include "winkit/spin.h"
 
 // The texts the opener fills before the dialog runs; the dialog's close copies
@@ -49,7 +49,8 @@ class TodoInput : public TDialog {
   TEdit Title, Month, Day, Body;
   TEdit Keys[4];
   TSpin Hour, Minute, EndMonth, EndDay;
-  TRadioButton Level1, Level2, Level3, Done, NotDone;
+  TRadioGroup Levels;    // levels 1 to 3
+  TRadioGroup Decision;  // done, not done
   bool NewMode = true;
   // The slot OK writes: in new mode one past the day's TO-DOs until OK appends;
   // -1 when an edit's time matches no TO-DO of the day.

@@ -10,7 +10,7 @@
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
 #include "winkit/list_view.h"
-#include "winkit/radio_button.h"
+#include "winkit/radio_group.h"
 
 namespace {
 constexpr size_t kLabelSize = 256;
@@ -30,7 +30,7 @@ FuncDefYav::FuncDefYav(TPropertySheet* parent, UINT resourceId)
 
 void FuncDefYav::SetupWindow() {
   CustomizePage::SetupWindow();
-  TRadioButton(this, IDC_FUNCDEF_F1).Check();
+  TRadioGroup(this, IDC_FUNCDEF_F1, IDC_FUNCDEF_F12).Select(0);
   KeySlot = 0;
   TListView list(this, IDC_FUNCDEF_LIST);
   list.DeleteAllItems();

@@ -41,19 +41,18 @@ END_RESPONSE_TABLE;
 
 Sound::Sound(TWindow* parent, UINT resourceId)
     : TDialog(parent, resourceId),
-      Groups{{{this, kGroupIds[0].Beep}, {this, kGroupIds[0].File}, {this, kGroupIds[0].Path}},
-             {{this, kGroupIds[1].Beep}, {this, kGroupIds[1].File}, {this, kGroupIds[1].Path}},
-             {{this, kGroupIds[2].Beep}, {this, kGroupIds[2].File}, {this, kGroupIds[2].Path}},
-             {{this, kGroupIds[3].Beep}, {this, kGroupIds[3].File}, {this, kGroupIds[3].Path}}} {}
+      Groups{{{this, {kGroupIds[0].Beep, kGroupIds[0].File}}, {this, kGroupIds[0].Path}},
+             {{this, {kGroupIds[1].Beep, kGroupIds[1].File}}, {this, kGroupIds[1].Path}},
+             {{this, {kGroupIds[2].Beep, kGroupIds[2].File}}, {this, kGroupIds[2].Path}},
+             {{this, {kGroupIds[3].Beep, kGroupIds[3].File}}, {this, kGroupIds[3].Path}}} {}
 
 void Sound::SetupWindow() {
   TDialog::SetupWindow();
   SetClassIcon(IDI_YAVMOR);
   for (int g = 0; g < kGroups; ++g) {
     const Group& group = Groups[g];
-    const bool file = ProductKey->ReadDword(kGroupIds[g].KindValue) == 1;
-    group.Beep.SetCheck(file ? BST_UNCHECKED : BST_CHECKED);
-    group.File.SetCheck(file ? BST_CHECKED : BST_UNCHECKED);
+    // Only a stored 1 chooses the file.
+    group.Kind.Select(ProductKey->ReadDword(kGroupIds[g].KindValue) == 1 ? 1 : 0);
     char path[kStoredPathSize];
     ProductKey->ReadString(kGroupIds[g].PathValue, path, sizeof path);
     group.Path.LimitText(kPathEditLimit);
@@ -64,7 +63,7 @@ void Sound::SetupWindow() {
 void Sound::BNClicked_IDOK() {
   for (int g = 0; g < kGroups; ++g) {
     const Group& group = Groups[g];
-    ProductKey->WriteDword(kGroupIds[g].KindValue, group.Beep.IsChecked() ? 0 : 1);
+    ProductKey->WriteDword(kGroupIds[g].KindValue, group.Kind.IsSelected(0) ? 0 : 1);
     ProductKey->WriteString(kGroupIds[g].PathValue, group.Path.GetText().c_str());
   }
   CloseWindow(1);
@@ -72,9 +71,7 @@ void Sound::BNClicked_IDOK() {
 
 void Sound::BNClicked_Cancel() { CloseWindow(0); }
 
-void Sound::BNClicked_Help() {
-  ShowDialogHelp(Handle, kHelpKeyword);
-}
+void Sound::BNClicked_Help() { ShowDialogHelp(Handle, kHelpKeyword); }
 
 void Sound::BNClicked_Browse(UINT buttonId) {
   for (int g = 0; g < kGroups; ++g) {

@@ -7,7 +7,7 @@
 #include "resources/yavmor_ids.h"
 #include "winkit/dialog.h"
 #include "winkit/edit.h"
-#include "winkit/radio_button.h"
+#include "winkit/radio_group.h"
 
 class Sound : public TDialog {
  public:
@@ -29,8 +29,7 @@ class Sound : public TDialog {
 
  private:
   struct Group {
-    TRadioButton Beep;
-    TRadioButton File;
+    TRadioGroup Kind;  // the kind values: 0 "BEEP", 1 "MIDI/WAVE"
     TEdit Path;
   };
   Group Groups[kGroups];

@@ -12,12 +12,13 @@
 #include "winkit/edit.h"
 #include "winkit/list_box.h"
 #include "winkit/radio_button.h"
+#include "winkit/radio_group.h"
 #include "winkit/spin.h"
 #include "winkit/window.h"
 
 namespace {
 
-enum : int { kEdit = 101, kCheck, kRadio1, kRadio2, kCombo, kList, kSpinEdit, kSpinBar };
+enum : int { kEdit = 101, kCheck, kRadio1, kRadio2, kCombo, kList, kSpinEdit, kSpinBar, kRadio3 };
 
 class TControlHost : public TWindow {
  public:
@@ -32,6 +33,7 @@ class TControlHost : public TWindow {
     Child("BUTTON", BS_AUTOCHECKBOX, kCheck, 40);
     Child("BUTTON", BS_AUTORADIOBUTTON | WS_GROUP, kRadio1, 70);
     Child("BUTTON", BS_AUTORADIOBUTTON, kRadio2, 100);
+    Child("BUTTON", BS_AUTORADIOBUTTON, kRadio3, 100, 24, 170);
     Child("COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, kCombo, 130, 120);
     Child("LISTBOX", LBS_NOTIFY | WS_BORDER, kList, 170, 60);
     Child("EDIT", ES_READONLY | WS_BORDER, kSpinEdit, 240);
@@ -78,6 +80,34 @@ TEST_F(ControlsTest, CheckBoxAndRadioButtons) {
   ::SendMessageA(two.GetHandle(), BM_CLICK, 0, 0);
   EXPECT_TRUE(two.IsChecked());
   EXPECT_FALSE(one.IsChecked());
+}
+
+TEST_F(ControlsTest, RadioGroupChecksOneAndTellsWhich) {
+  const TRadioGroup group(&host, {kRadio1, kRadio2, kRadio3});
+  auto checked = [&](int id) { return TRadioButton(&host, id).IsChecked(); };
+  EXPECT_EQ(-1, group.GetSelected());
+  EXPECT_EQ(2, group.GetSelected(2)) << "with none checked, what the caller names";
+
+  group.Select(1);
+  EXPECT_FALSE(checked(kRadio1));
+  EXPECT_TRUE(checked(kRadio2));
+  EXPECT_FALSE(checked(kRadio3));
+  EXPECT_EQ(1, group.GetSelected());
+  EXPECT_TRUE(group.IsSelected(1));
+  EXPECT_FALSE(group.IsSelected(0));
+  EXPECT_FALSE(group.IsSelected(3));
+
+  // The user's click moves the check; the group reads it, as does a group of the id range.
+  ::SendMessageA(TRadioButton(&host, kRadio3).GetHandle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(2, group.GetSelected());
+  EXPECT_EQ(0, TRadioGroup(&host, kRadio3, kRadio3).GetSelected());
+
+  // A button checked by the program alone leaves the others checked: the first counts.
+  TRadioButton(&host, kRadio1).Check();
+  EXPECT_EQ(0, group.GetSelected());
+
+  group.Select(3);
+  EXPECT_EQ(-1, group.GetSelected()) << "an index outside the group checks none";
 }
 
 // The combo box and the list box answer the same questions.
