@@ -79,7 +79,7 @@ bool Inyu::Csv_Read(CsvReadMode mode) {
 void Inyu::BNClicked_FileSelect() {
   Path[0] = 0;
   OpenDialog chooser;
-  if (chooser.Execute(Handle, Path, "移入ファイルの選択", kCsvFilter) != 1) return;
+  if (chooser.Execute(Handle, Path, "移入ファイルの選択", kCsvFilter) != kDialogOk) return;
   if (!Csv_Read(kCsvOpen)) {
     Csv_Read(kCsvClose);
     // Nothing of an earlier file may stay to be imported under this file's name:
@@ -138,9 +138,9 @@ void Inyu::BNClicked_OK() {
                   refused);
     Seam().MessageBox(Handle, text, "警告", MB_ICONEXCLAMATION | MB_OK);
   }
-  CloseWindow(1);
+  CloseWindow(kDialogOk);
 }
 
-void Inyu::BNClicked_Cancel() { CloseWindow(0); }
+void Inyu::BNClicked_Cancel() { CloseWindow(kDialogCancel); }
 
 void Inyu::BNClicked_Help() { ShowDialogHelp(Handle, kHelpKeyword); }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,8 +100,7 @@ void JinmeiList::BNClicked_OK() {
   }
   int index = Names.GetSelIndex();
   CopyToField(PersonalXfer.Text[0], kPersonTextSize, name.c_str());
-  Personal dialog(this);
-  if (dialog.Execute() == 1 && index != CB_ERR) {
+  if (ExecuteDialog(std::make_unique<Personal>(this)) == kDialogOk && index != CB_ERR) {
     Names.DeleteString(index);
     Names.InsertString(PersonalXfer.Text[0], index);
   }
@@ -111,8 +111,7 @@ void JinmeiList::CBNDblclk_Name() { BNClicked_OK(); }
 
 void JinmeiList::BNClicked_New() {
   PersonalXfer.Text[0][0] = 0;
-  Personal dialog(this);
-  if (dialog.Execute() == 1) Names.AddString(PersonalXfer.Text[0]);
+  if (ExecuteDialog(std::make_unique<Personal>(this)) == kDialogOk) Names.AddString(PersonalXfer.Text[0]);
 }
 
 void JinmeiList::BNClicked_Delete() {
@@ -140,4 +139,4 @@ void JinmeiList::BNClicked_Export() {
 
 void JinmeiList::BNClicked_Help() { ShowDialogHelp(Handle, kHelpKeyword); }
 
-void JinmeiList::BNClicked_Cancel() { CloseWindow(0); }
+void JinmeiList::BNClicked_Cancel() { CloseWindow(kDialogCancel); }

@@ -63,7 +63,7 @@ bool Personal::EvInitDialog(HWND focus) {
     TraceLog->Printf("Personal::EvInitDialog:ファイルオープン失敗=%s\n", path[0] ? path : EntryName);
     if (read == FileRead::Missing)
       Seam().MessageBox(Handle, "該当の人名が見つかりません", "警告", MB_ICONEXCLAMATION | MB_OK);
-    CloseWindow(0);
+    CloseWindow(kDialogCancel);
     return true;
   }
   PersonValues values;
@@ -80,7 +80,7 @@ void Personal::CloseWindow(int retValue) {
   if (Handle)
     for (int line = 1; line <= kPersonLineCount; ++line)
       CopyToField(PersonalXfer.Text[line - 1], kPersonTextSize, EditText(line).c_str());
-  TDialog::CloseWindow(retValue == 1 ? 1 : 0);
+  TDialog::CloseWindow(retValue == kDialogOk ? kDialogOk : kDialogCancel);
 }
 
 void Personal::BNClicked_OK() {
@@ -120,10 +120,10 @@ void Personal::BNClicked_OK() {
   // The old file goes only after the new one is written, and never when both
   // names lead to the file just written.
   if (renamed && !samePlace) PersonFile.Remove(Handle);
-  CloseWindow(1);
+  CloseWindow(kDialogOk);
 }
 
-void Personal::BNClicked_Cancel() { CloseWindow(0); }
+void Personal::BNClicked_Cancel() { CloseWindow(kDialogCancel); }
 
 void Personal::BNClicked_Help() { ShowDialogHelp(Handle, kHelpKeyword); }
 

@@ -61,7 +61,7 @@ int main() {
   // Opening is the dialog made and set up, its list filled; closing is not timed.
   JinmeiList dialog(program.Window);
   auto open = [&] { dialog.Create(); };
-  auto close = [&] { dialog.CloseWindow(0); };
+  auto close = [&] { dialog.CloseWindow(kDialogCancel); };
   open();  // the file cache warm for both
   int listed = static_cast<int>(::SendDlgItemMessageA(dialog.GetHandle(), IDC_LIST_NAMES, CB_GETCOUNT, 0, 0));
   close();

@@ -94,6 +94,6 @@ int main() {
   found = static_cast<int>(::SendMessageA(results, LB_GETCOUNT, 0, 0));
   std::printf("%-22s %8d %10.3f %10.3f %7.2f\n", "search, full list", found, full.Step, full.Floor,
               full.Step / full.Floor);
-  dialog.CloseWindow(0);
+  dialog.CloseWindow(kDialogCancel);
   return 0;
 }

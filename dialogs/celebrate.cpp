@@ -71,7 +71,7 @@ void Celebrate::BNClicked_Delete() {
   EntryCount = CountHolidays(TheDayRecord->Holidays);
 }
 
-void Celebrate::BNClicked_Close() { CloseWindow(0); }
+void Celebrate::BNClicked_Close() { CloseWindow(kDialogCancel); }
 
 void Celebrate::BNClicked_Help() { ShowDialogHelp(Handle, "祝日設定"); }
 

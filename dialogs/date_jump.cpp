@@ -60,10 +60,10 @@ void DateJump::BNClicked_IDOK() {
   }
   SelectedDate.tm_hour = static_cast<int>(hour);
   SelectedDate.tm_min = static_cast<int>(minute);
-  CloseWindow(1);
+  CloseWindow(kDialogOk);
 }
 
-void DateJump::BNClicked_Cancel() { CloseWindow(0); }
+void DateJump::BNClicked_Cancel() { CloseWindow(kDialogCancel); }
 
 void DateJump::BNClicked_Help() {
   ShowDialogHelp(Handle, kHelpKeyword);

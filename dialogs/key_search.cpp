@@ -177,9 +177,9 @@ void KeySearch::BNClicked_IDOK() {
   std::string name = Results.GetSelString();
   name.resize(SjisCutLength(name.data(), name.size(), kKeyTextMax));
   ProductKey->WriteString("MRDFILE", name.c_str());
-  CloseWindow(1);
+  CloseWindow(kDialogOk);
 }
 
-void KeySearch::BNClicked_Cancel() { CloseWindow(0); }
+void KeySearch::BNClicked_Cancel() { CloseWindow(kDialogCancel); }
 
 void KeySearch::BNClicked_Help() { ShowDialogHelp(Handle, "キー検索"); }

@@ -103,10 +103,10 @@ void Kotei::BNClicked_IDOK() {
   }
   // A timetable that was not stored keeps the dialog open: the user was told.
   if (!StoreSideFile(SideFile::FixedData, Handle)) return;
-  CloseWindow(IDOK);
+  CloseWindow(kDialogOk);
 }
 
-void Kotei::BNClicked_Cancel() { CloseWindow(0); }
+void Kotei::BNClicked_Cancel() { CloseWindow(kDialogCancel); }
 
 void Kotei::BNClicked_Help() { ShowDialogHelp(Handle, "固定スケジュール入力"); }
 

@@ -64,10 +64,10 @@ void PeriodicalArarm::BNClicked_IDOK() {
     if (DataFilePath("FixedAlarm", path)) TraceLog->OpenFailed("PeriodicalArarm::BNClicked_IDOK", "定時アラーム", path);
     return;
   }
-  CloseWindow(IDOK);
+  CloseWindow(kDialogOk);
 }
 
-void PeriodicalArarm::BNClicked_Cancel() { CloseWindow(0); }
+void PeriodicalArarm::BNClicked_Cancel() { CloseWindow(kDialogCancel); }
 
 void PeriodicalArarm::BNClicked_Help() { ShowDialogHelp(Handle, "定時アラーム"); }
 

@@ -77,7 +77,7 @@ void SceInput::SetupWindow() {
     ShowItem(DaySchedules[day.ScheduleCursor]);
   } else if (day.ScheduleCount >= kDayItemCount) {
     ShowWarning("ｽｹｼﾞｭｰﾙ登録個数は１日当たり１６個までです");
-    CloseWindow(0);
+    CloseWindow(kDialogCancel);
     return;
   } else {
     EditMode = 0;
@@ -166,10 +166,10 @@ void SceInput::BNClicked_IDOK() {
     day.ScheduleCursor = day.ScheduleCount++;
   }
   StoreItem(DaySchedules[day.ScheduleCursor]);
-  CloseWindow(IDOK);
+  CloseWindow(kDialogOk);
 }
 
-void SceInput::BNClicked_IDCANCEL() { CloseWindow(0); }
+void SceInput::BNClicked_IDCANCEL() { CloseWindow(kDialogCancel); }
 
 void SceInput::BNClicked_Help() { ShowDialogHelp(Handle, kHelpKeyword); }
 
@@ -180,5 +180,5 @@ void SceInput::BNClicked_Delete() {
   char dir[kPathSize];
   ProductKey->ReadString("DIR", dir, sizeof dir);
   WritePattern(PatternPath(dir, kScratchPatternName), kScratchPatternName);
-  CloseWindow(0);
+  CloseWindow(kDialogCancel);
 }

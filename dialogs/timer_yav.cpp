@@ -35,10 +35,10 @@ void TTimerYav::BNClicked_IDOK() {
   }
   ProductKey->WriteDword("F7_SLD", static_cast<DWORD>(Minutes));
   if (TimerGauge) TimerGauge->SetValue(Minutes);
-  CloseWindow(IDOK);
+  CloseWindow(kDialogOk);
 }
 
-void TTimerYav::BNClicked_Cancel() { CloseWindow(0); }
+void TTimerYav::BNClicked_Cancel() { CloseWindow(kDialogCancel); }
 
 void TTimerYav::BNClicked_Help() {
   ShowDialogHelp(Handle, kHelpKeyword);

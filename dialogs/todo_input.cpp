@@ -128,7 +128,7 @@ void TodoInput::BNClicked_IDOK() {
   if (TargetSlot < 0) {
     // The TO-DO to change is not on the loaded day (any more): nothing is stored.
     Warn("変更するTO-DOがこの日にありません");
-    CloseWindow(0);
+    CloseWindow(kDialogCancel);
     return;
   }
   if (NewMode && day.TodoCount >= kDayItemCount) {
@@ -171,10 +171,10 @@ void TodoInput::BNClicked_IDOK() {
   item.Done = Decision.IsSelected(0) ? 1 : 0;
   // No level checked stores 3.
   item.Level = static_cast<uint8_t>(Levels.GetSelected(2) + 1);
-  CloseWindow(1);
+  CloseWindow(kDialogOk);
 }
 
-void TodoInput::BNClicked_Cancel() { CloseWindow(0); }
+void TodoInput::BNClicked_Cancel() { CloseWindow(kDialogCancel); }
 
 void TodoInput::BNClicked_Help() { ShowDialogHelp(Handle, kHelpKeyword); }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -178,8 +179,7 @@ void TodoList::BNClicked_IDOK() {
     CopyToField(TodoInputXfer.Hour, sizeof TodoInputXfer.Hour, TodoEntryHour(entry).c_str());
     CopyToField(TodoInputXfer.Minute, sizeof TodoInputXfer.Minute, TodoEntryMinute(entry).c_str());
     CopyToField(TodoInputXfer.Title, sizeof TodoInputXfer.Title, entry.Title);
-    TodoInput input(this);
-    if (input.Execute() == 1) {
+    if (ExecuteDialog(std::make_unique<TodoInput>(this)) == kDialogOk) {
       TodoListEntryFromItem(DayTodos[TheDayRecord->TodoCursor], entry);
       changed = true;
     }
@@ -205,6 +205,6 @@ void TodoList::BNClicked_Cut() {
   RepaintMain();
 }
 
-void TodoList::BNClicked_Close() { CloseWindow(0); }
+void TodoList::BNClicked_Close() { CloseWindow(kDialogCancel); }
 
 void TodoList::BNClicked_Help() { ShowDialogHelp(Handle, "TO-DOリスト"); }

@@ -1,4 +1,6 @@
 // The commands of the address book and of the HTML exports.
+#include <memory>
+
 #include "addressbook/inyu.h"
 #include "addressbook/jinmei_list.h"
 #include "core/view_state.h"
@@ -8,15 +10,11 @@
 #include "sheet/yavmor_window.h"
 
 void TYavmorWindow::CmAddressBook() {
-  auto* dialog = new JinmeiList(this);
-  dialog->Execute();
-  delete dialog;
+  ExecuteDialog(std::make_unique<JinmeiList>(this));
 }
 
 void TYavmorWindow::CmImportAddresses() {
-  auto* dialog = new Inyu(this);
-  dialog->Execute();
-  delete dialog;
+  ExecuteDialog(std::make_unique<Inyu>(this));
 }
 
 void TYavmorWindow::CmDetailToHtml() {

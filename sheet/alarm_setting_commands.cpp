@@ -10,15 +10,13 @@
 #include "winkit/command_enabler.h"
 
 void TYavmorWindow::CmAlarmSound() {
-  std::unique_ptr<Sound> dialog(new Sound(this));
-  dialog->Execute();
+  ExecuteDialog(std::make_unique<Sound>(this));
 }
 
 void TYavmorWindow::CmNinetyMinuteTimer() {
   // A running countdown keeps the length it started with.
   if (NinetyTimerActive) return;
-  std::unique_ptr<TTimerYav> dialog(new TTimerYav(this));
-  dialog->Execute();
+  ExecuteDialog(std::make_unique<TTimerYav>(this));
 }
 
 void TYavmorWindow::CeNinetyMinuteTimer(TCommandEnabler& ce) { ce.Enable(!NinetyTimerActive); }

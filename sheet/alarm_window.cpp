@@ -21,5 +21,5 @@ void AlarmWindow::ShowWindow(int cmdShow) {
 
 void AlarmWindow::BNClicked_IDOK() {
   if (Parent) Parent->PostMessage(WM_COMMAND, CM_STOPMEDIA, 0);
-  CloseWindow(IDOK);
+  CloseWindow(kDialogOk);
 }

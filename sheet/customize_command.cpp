@@ -1,6 +1,8 @@
 // Command 5005: the customise sheet. The pages write the registry and the shared
 // records themselves; the window then rereads the advance alarm and repaints for
 // the new colours and weekday switches.
+#include <memory>
+
 #include "sheet/yavmor_window.h"
 #include "shell/alarm_def_yav.h"
 #include "shell/btn_def_yav.h"
@@ -16,18 +18,18 @@ void TYavmorWindow::ReadAdvanceAlarm() {
 }
 
 void TYavmorWindow::CmCustomize() {
-  auto* sheet = new MenuDefSht(this, "カスタマイズ");
-  TPropertyPage* pages[] = {new AlarmDefYav(sheet), new BtnDefYav(sheet), new FuncDefYav(sheet), new ColorDef(sheet),
-                            new CustmzYavmor(sheet)};
-  sheet->Execute();
+  auto sheet = std::make_unique<MenuDefSht>(this, "カスタマイズ");
+  const std::unique_ptr<TPropertyPage> pages[] = {
+      std::make_unique<AlarmDefYav>(sheet.get()), std::make_unique<BtnDefYav>(sheet.get()),
+      std::make_unique<FuncDefYav>(sheet.get()), std::make_unique<ColorDef>(sheet.get()),
+      std::make_unique<CustmzYavmor>(sheet.get())};
+  ExecuteDialog(std::move(sheet));
   // Whether anything was applied, by OK or by Apply before a Cancel, the pages
   // know themselves; the sheet's own result does not say it on every system.
   bool applied = false;
-  for (TPropertyPage* page : pages) applied = applied || page->WasApplied();
+  for (const auto& page : pages) applied = applied || page->WasApplied();
   if (applied) {
     ReadAdvanceAlarm();
     Invalidate(true);
   }
-  for (TPropertyPage* page : pages) delete page;
-  delete sheet;
 }

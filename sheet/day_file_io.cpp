@@ -15,8 +15,8 @@ void TYavmorWindow::ScheClose() { TheLoadedDay.Save(Handle, "TYavmorWindow::Sche
 
 bool TYavmorWindow::CanEditDay() { return TheLoadedDay.CanTakeChange(Handle); }
 
-bool TYavmorWindow::RunDayDialog(TDialog& dialog, SheetRepaint repaint) {
-  const bool ok = CanEditDay() && dialog.Execute() == IDOK;
+bool TYavmorWindow::RunDayDialog(std::unique_ptr<TDialog> dialog, SheetRepaint repaint) {
+  const bool ok = CanEditDay() && ExecuteDialog(std::move(dialog)) == kDialogOk;
   if (ok) {
     ScheClose();
     ScheOpen();

@@ -1,5 +1,7 @@
 // The commands that run the day tool dialogs: the fixed timetable, the periodic
 // alarms, the holidays, the key search and the month TO-DO list.
+#include <memory>
+
 #include "dialogs/calendar_pro.h"
 #include "dialogs/celebrate.h"
 #include "dialogs/key_search.h"
@@ -13,9 +15,7 @@
 void TYavmorWindow::CmFixedSchedule() {
   if (!SideFileWritable(SideFile::FixedData, Handle)) return;
   // The dialog stores the timetable on OK; it is read back as the time band shows it.
-  auto* dialog = new Kotei(this);
-  if (dialog->Execute() == IDOK) FixedOpen();
-  delete dialog;
+  if (ExecuteDialog(std::make_unique<Kotei>(this)) == kDialogOk) FixedOpen();
   // A refused OK may have stored rows too: the time band shows them.
   View.PaintRequest = kPaintAll;
   View.ExtraLineRequest = kExtraNone;
@@ -25,9 +25,7 @@ void TYavmorWindow::CmFixedSchedule() {
 void TYavmorWindow::CmHolidays() {
   // The table changed in memory reaches its file when the window ends.
   if (!SideFileWritable(SideFile::Holidays, Handle)) return;
-  auto* dialog = new Celebrate(this);
-  dialog->Execute();
-  delete dialog;
+  ExecuteDialog(std::make_unique<Celebrate>(this));
   // The calendar shows a new holiday at once.
   if (Calendar && Calendar->IsWindow()) Calendar->Invalidate(true);
 }
@@ -35,15 +33,11 @@ void TYavmorWindow::CmHolidays() {
 void TYavmorWindow::CmPeriodicAlarms() {
   // The dialog edits the table the alarm timer reads and writes its file itself.
   if (!SideFileWritable(SideFile::FixedAlarm, Handle)) return;
-  auto* dialog = new PeriodicalArarm(this);
-  dialog->Execute();
-  delete dialog;
+  ExecuteDialog(std::make_unique<PeriodicalArarm>(this));
 }
 
 void TYavmorWindow::CmTodoList() {
-  auto* dialog = new TodoList(this);
-  dialog->Execute();
-  delete dialog;
+  ExecuteDialog(std::make_unique<TodoList>(this));
   ScheClose();
   ScheOpen();
   View.PaintRequest = kPaintAll;
@@ -52,7 +46,5 @@ void TYavmorWindow::CmTodoList() {
 }
 
 void TYavmorWindow::CmKeySearch() {
-  auto* dialog = new KeySearch(this);
-  if (dialog->Execute() == 1) PostToCalendar(UM_JUMPTOFOUND);
-  delete dialog;
+  if (ExecuteDialog(std::make_unique<KeySearch>(this)) == kDialogOk) PostToCalendar(UM_JUMPTOFOUND);
 }

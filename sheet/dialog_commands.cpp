@@ -1,8 +1,9 @@
 // Commands that open a modal dialog of another subsystem. Each follows one
-// pattern: construct the dialog on the heap with this window as parent, fill its
-// transfer texts, run it (1 is OK), act on OK, and delete it on every path. A
-// dialog that changed the loaded day leaves the writing to the window: ScheClose
-// writes the day file, ScheOpen reads it back, and the sheet is invalidated.
+// pattern: fill the dialog's transfer texts, make it on the heap with this window
+// as parent and run it with ExecuteDialog, which deletes it on every path, and act
+// on kDialogOk. A dialog that changed the loaded day leaves the writing to the
+// window (RunDayDialog): ScheClose writes the day file, ScheOpen reads it back, and
+// the sheet is invalidated.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -24,6 +25,5 @@ void TYavmorWindow::CmTodoInput() {
   std::memset(TodoInputXfer.Day, 0, sizeof TodoInputXfer.Day);
   std::snprintf(TodoInputXfer.Month, sizeof TodoInputXfer.Month, "%02d", SelectedDate.tm_mon + 1);
   std::snprintf(TodoInputXfer.Day, sizeof TodoInputXfer.Day, "%02d", SelectedDate.tm_mday);
-  std::unique_ptr<TodoInput> dialog(new TodoInput(this, IDD_TODOINPUT));
-  RunDayDialog(*dialog, SheetRepaint::Whole);
+  RunDayDialog(std::make_unique<TodoInput>(this, IDD_TODOINPUT), SheetRepaint::Whole);
 }

@@ -41,11 +41,9 @@ void TYavmorWindow::CmJumpToTime() {
     std::snprintf(DateJumpXfer.Hour, sizeof DateJumpXfer.Hour, "%02d", TodayDate.tm_hour);
     std::snprintf(DateJumpXfer.Minute, sizeof DateJumpXfer.Minute, "%02d", TodayDate.tm_min);
   }
-  std::unique_ptr<DateJump> jump(new DateJump(this));
-  if (jump->Execute() == 1) RunScheduleEntry();
+  if (ExecuteDialog(std::make_unique<DateJump>(this)) == kDialogOk) RunScheduleEntry();
 }
 
 void TYavmorWindow::RunScheduleEntry() {
-  SceInput dialog(this);
-  RunDayDialog(dialog, SheetRepaint::Whole);
+  RunDayDialog(std::make_unique<SceInput>(this), SheetRepaint::Whole);
 }

@@ -17,8 +17,7 @@ void TYavmorWindow::CmHelpContents() {
 }
 
 void TYavmorWindow::CmAbout() {
-  std::unique_ptr<VersionYavmor> dialog(new VersionYavmor(this));
-  dialog->Execute();
+  ExecuteDialog(std::make_unique<VersionYavmor>(this));
 }
 
 void TYavmorWindow::CmHomePage() {

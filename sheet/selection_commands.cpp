@@ -2,6 +2,7 @@
 // look-up opens the person the selection names.
 #include <windows.h>
 
+#include <memory>
 #include <vector>
 
 #include "addressbook/personal.h"
@@ -34,9 +35,7 @@ void TYavmorWindow::CmLookUpAddress() {
   }
   // Only the name; the other texts stay as the last record left them.
   SelectedLineText(PersonalXfer.Text[0], kPersonTextSize);
-  auto* dialog = new Personal(this, IDD_PERSONAL);
-  dialog->Execute();
-  delete dialog;
+  ExecuteDialog(std::make_unique<Personal>(this, IDD_PERSONAL));
 }
 
 void TYavmorWindow::CeLookUpAddress(TCommandEnabler& ce) { ce.Enable(SelectionExists()); }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "core/double_click_target.h"
 #include "dialogs/sce_input.h"
@@ -49,15 +50,13 @@ void TYavmorWindow::OpenDayViewItem(int y) {
     const int32_t start = DaySchedules[click.Slot].Start;
     SelectedDate.tm_hour = start / 100;
     SelectedDate.tm_min = start % 100 + 1;
-    SceInput dialog(this);
-    RunDayDialog(dialog, SheetRepaint::Whole);
+    RunDayDialog(std::make_unique<SceInput>(this), SheetRepaint::Whole);
   } else if (click.Kind == DayClickKind::Todo) {
     TheDayRecord->TodoCursor = static_cast<uint8_t>(click.Slot);
     FillTodoTransfer(SelectedDate.tm_mon + 1, SelectedDate.tm_mday, DayTodos[click.Slot]);
-    TodoInput dialog(this, IDD_TODOINPUT);
     // A changed TO-DO is written and read back like an item, so that today's
     // alarms and the view's order follow it.
-    RunDayDialog(dialog, SheetRepaint::Whole);
+    RunDayDialog(std::make_unique<TodoInput>(this, IDD_TODOINPUT), SheetRepaint::Whole);
   }
 }
 
@@ -80,8 +79,7 @@ void TYavmorWindow::OpenTableTodo(int x, int y) {
   if (found && CanEditDay()) {
     TheDayRecord->TodoCursor = static_cast<uint8_t>(slot);
     FillTodoTransfer(month, day, DayTodos[slot]);
-    TodoInput dialog(this, IDD_TODOINPUT);
-    dialog.Execute();
+    ExecuteDialog(std::make_unique<TodoInput>(this, IDD_TODOINPUT));
     ScheClose();
   }
   SelectedDate.tm_year = savedYear;

@@ -3,6 +3,8 @@
 // per tick of the drag timer while the pointer is above or below the rows.
 #include <windowsx.h>
 
+#include <memory>
+
 #include "core/band_x.h"
 #include "core/sheet_layout.h"
 #include "dialogs/sce_input.h"
@@ -42,8 +44,7 @@ void TYavmorWindow::BandClick(int x) {
   if (!BandClickTime(x, hour, minute)) return;
   SelectedDate.tm_hour = hour;
   SelectedDate.tm_min = minute;
-  SceInput dialog(this);
-  RunDayDialog(dialog, SheetRepaint::ByDialog);
+  RunDayDialog(std::make_unique<SceInput>(this), SheetRepaint::ByDialog);
 }
 
 void TYavmorWindow::BeginSelection(int x, int y) {

@@ -55,9 +55,10 @@ class TYavmorWindow : public TWindow {
   // After a day dialog the sheet is repainted whole, or left to the dialog, which
   // invalidates its parent when it closes.
   enum class SheetRepaint { ByDialog, Whole };
-  // Runs a dialog that edits the loaded day, when it can take a change; after OK
-  // the day is written and read back, and the sheet repainted as asked. True after OK.
-  bool RunDayDialog(TDialog& dialog, SheetRepaint repaint);
+  // Runs a dialog that edits the loaded day, made on the heap for this run, when
+  // the day can take a change, and deletes it; after OK the day is written and
+  // read back, and the sheet repainted as asked. True after OK.
+  bool RunDayDialog(std::unique_ptr<TDialog> dialog, SheetRepaint repaint);
   // The fixed timetable, the holiday table and the day note.
   void FixedOpen();
   void FixedClose();

@@ -57,7 +57,7 @@ void ColorDef::BNClicked_Colour(UINT id) {
   data.Flags = kColourSettings[n].Flags;
   data.Color = ColourOf(n);
   data.CustColors = custom;
-  if (TChooseColorDialog(this, data, kColourSettings[n].Title).Execute() == IDOK) {
+  if (TChooseColorDialog(this, data, kColourSettings[n].Title).Execute() == kDialogOk) {
     Components[n * 3] = GetRValue(data.Color);
     Components[n * 3 + 1] = GetGValue(data.Color);
     Components[n * 3 + 2] = GetBValue(data.Color);

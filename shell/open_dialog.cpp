@@ -35,7 +35,7 @@ int OpenDialog::Execute(HWND owner, char* path, const char* title, const char* f
   Request.lpstrInitialDir = InitialDirectory[0] ? InitialDirectory.get() : nullptr;
   Request.lpstrTitle = title;
   Request.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-  Result = ::GetOpenFileNameA(&Request) ? 1 : 0;
-  if (Result == 1) CopyToField(path, kPathSize, FileName.get(), kFileNameCapacity);
+  Result = ::GetOpenFileNameA(&Request) ? kDialogOk : kDialogCancel;
+  if (Result == kDialogOk) CopyToField(path, kPathSize, FileName.get(), kFileNameCapacity);
   return Result;
 }

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "winkit/dialog_result.h"
+
 class OpenDialog {
  public:
   OpenDialog();
@@ -19,8 +21,8 @@ class OpenDialog {
 
   // Asks for an existing file, starting in the directory of path (2560 bytes, in
   // and out) when it names one. filter: pairs of description and pattern, each
-  // NUL-ended, then an empty one. 1 with the chosen full path in path; 0 when the
-  // user cancelled or the dialog failed, path left as it was.
+  // NUL-ended, then an empty one. kDialogOk (1) with the chosen full path in path;
+  // kDialogCancel (0) when the user cancelled or the dialog failed, path left as it was.
   int Execute(HWND owner, char* path, const char* title, const char* filter);
 
  private:

@@ -66,10 +66,10 @@ void Sound::BNClicked_IDOK() {
     ProductKey->WriteDword(kGroupIds[g].KindValue, group.Kind.IsSelected(0) ? 0 : 1);
     ProductKey->WriteString(kGroupIds[g].PathValue, group.Path.GetText().c_str());
   }
-  CloseWindow(1);
+  CloseWindow(kDialogOk);
 }
 
-void Sound::BNClicked_Cancel() { CloseWindow(0); }
+void Sound::BNClicked_Cancel() { CloseWindow(kDialogCancel); }
 
 void Sound::BNClicked_Help() { ShowDialogHelp(Handle, kHelpKeyword); }
 
@@ -78,7 +78,7 @@ void Sound::BNClicked_Browse(UINT buttonId) {
     if (kGroupIds[g].Browse != static_cast<int>(buttonId)) continue;
     char path[OpenDialog::kPathSize] = "";
     OpenDialog dialog;
-    if (dialog.Execute(Handle, path, kBrowseTitle, kBrowseFilter) == 1) Groups[g].Path.SetText(path);
+    if (dialog.Execute(Handle, path, kBrowseTitle, kBrowseFilter) == kDialogOk) Groups[g].Path.SetText(path);
     return;
   }
 }

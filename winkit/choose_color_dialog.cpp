@@ -17,9 +17,9 @@ int TChooseColorDialog::Execute() {
   cc.Flags = Data.Flags | CC_ENABLEHOOK;
   cc.lCustData = reinterpret_cast<LPARAM>(this);
   cc.lpfnHook = Hook;
-  if (!::ChooseColorA(&cc)) return IDCANCEL;
+  if (!::ChooseColorA(&cc)) return kDialogCancel;
   Data.Color = cc.rgbResult;
-  return IDOK;
+  return kDialogOk;
 }
 
 UINT_PTR CALLBACK TChooseColorDialog::Hook(HWND dialog, UINT msg, WPARAM, LPARAM l) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "winkit/dialog_result.h"
+
 class TWindow;
 
 class TChooseColorDialog {
@@ -15,7 +17,7 @@ class TChooseColorDialog {
   };
 
   TChooseColorDialog(TWindow* parent, TData& data, const char* title);
-  // Runs the dialog; IDOK with the chosen colour in the data, or IDCANCEL.
+  // Runs the dialog; kDialogOk with the chosen colour in the data, or kDialogCancel.
   int Execute();
 
  private:

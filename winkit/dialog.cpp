@@ -21,6 +21,8 @@ INT_PTR TDialog::Execute() {
   return r;
 }
 
+INT_PTR ExecuteDialog(std::unique_ptr<TDialog> dialog) { return dialog->Execute(); }
+
 bool TDialog::Create() {
   if (Handle) return true;
   Modal = false;

@@ -1,9 +1,12 @@
-// Dialogs from dialog resources: modal (Execute) or modeless (Create). A modeless
-// dialog joins the message loop and can be created again from the same object
-// after it was closed.
+// Dialogs from dialog resources: modal (Execute) or modeless (Create). A modal
+// dialog is made on the heap by the code that needs it and run once with
+// ExecuteDialog. A modeless dialog joins the message loop and can be created again
+// from the same object after it was closed.
 #pragma once
+#include <memory>
 #include <vector>
 
+#include "winkit/dialog_result.h"
 #include "winkit/window.h"
 
 class TDialog : public TWindow {
@@ -11,7 +14,8 @@ class TDialog : public TWindow {
   TDialog(TWindow* parent, UINT resourceId);
   ~TDialog() override;
 
-  // Runs the dialog modally; returns the code given to CloseWindow.
+  // Runs the dialog modally; returns the code given to CloseWindow (kDialogOk,
+  // kDialogCancel, or IDCANCEL from the standard handling).
   virtual INT_PTR Execute();
   // Creates the dialog modelessly; false when the system refused.
   bool Create() override;
@@ -51,3 +55,7 @@ class TDialog : public TWindow {
   // The background set for a control of this dialog, or nullptr.
   const TControlBackground* ControlBackgroundOf(HWND control) const;
 };
+
+// Runs a dialog that its opener made on the heap for this one run: modally over
+// its parent, then deleted, on every path. Returns the dialog's result.
+INT_PTR ExecuteDialog(std::unique_ptr<TDialog> dialog);

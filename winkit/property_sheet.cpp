@@ -26,6 +26,8 @@ INT_PTR TPropertySheet::Execute() {
   return ::PropertySheetA(&header);
 }
 
+INT_PTR ExecuteDialog(std::unique_ptr<TPropertySheet> sheet) { return sheet->Execute(); }
+
 DEFINE_RESPONSE_TABLE1(TPropertyPage, TDialog)
   EV_MESSAGE(WM_NOTIFY, EvNotify),
 END_RESPONSE_TABLE;

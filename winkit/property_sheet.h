@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <memory>
 #include <vector>
 
 #include "winkit/dialog.h"
@@ -28,6 +29,10 @@ class TPropertySheet : public TWindow {
   bool Wizard;
   DWORD Flags;
 };
+
+// Runs a sheet that its opener made on the heap for this one run, then deletes
+// it; its pages, which the opener keeps, outlive it. Returns the sheet's result.
+INT_PTR ExecuteDialog(std::unique_ptr<TPropertySheet> sheet);
 
 class TPropertyPage : public TDialog {
  public:
