@@ -64,15 +64,19 @@ class TodoPartScanner {
   bool Complete(TodoListEntry& entry, const DayLine& line) {
     const int32_t level = DayLineNumber(line);
     std::snprintf(entry.Level, sizeof entry.Level, "%s", level == 1 ? "１" : level == 2 ? "２" : "３");
-    if (undoneOnly_ && entry.Done != 0) return true;
+    // A day holds sixteen TO-DOs, the ones the list can open; a foreign or damaged
+    // file's further ones are not listed.
+    const bool dayHoldsMore = ++items_ < kDayItemCount;
+    if (undoneOnly_ && entry.Done != 0) return dayHoldsMore;
     ++count_;
-    return count_ < kTodoListSize - 1;
+    return dayHoldsMore && count_ < kTodoListSize - 1;
   }
 
   int day_;
   bool undoneOnly_;
   TodoListEntry (&entries_)[kTodoListSize];
   int& count_;
+  int items_ = 0;  // TO-DOs of this day read so far
   DayItemGrammar grammar_{false};
 };
 

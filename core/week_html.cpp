@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/day_line.h"
+#include "core/day_record.h"
 #include "core/day_records.h"
 #include "core/sjis.h"
 
@@ -64,7 +65,7 @@ void AppendWeekDayRow(HtmlLines& page, int weekday, int32_t date, const unsigned
   // piece of its body) changes neither. The level line ends the item.
   int32_t start = 0, end = 0, decided = 0;
   char title[kMrdTextSize] = "";
-  int times = 0;
+  int times = 0, items = 0;
   DayRecordWalker walker(file, size);
   DayFileLine record;
   bool more = true;
@@ -88,6 +89,8 @@ void AppendWeekDayRow(HtmlLines& page, int weekday, int32_t date, const unsigned
         std::snprintf(text, sizeof text, "　%04d～%04d : %s", static_cast<int>(start), static_cast<int>(end), title);
         page.Line(LevelLineFormat(DayLineNumber(line), decided != 0), text);
         times = 0;
+        // A day holds sixteen items; a foreign or damaged file's further ones are not shown.
+        if (++items == kDayItemCount) more = false;
         break;
       }
       default:

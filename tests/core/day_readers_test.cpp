@@ -127,3 +127,38 @@ TEST(DayReaders, AgreeOnHandEditedLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// Twenty schedule items and twenty TO-DOs, as a writer that holds more than a
+// day's sixteen may leave them.
+std::vector<unsigned char> TwentyOfEach() {
+  std::vector<Record> f;
+  for (int i = 0; i < 20; ++i) Item(f, std::to_string(1000 + i), "s" + std::to_string(i), {}, "FLG=0", "LVL=1", true);
+  f.push_back({kSeparator});
+  for (int i = 0; i < 20; ++i) Item(f, std::to_string(1100 + i), "t" + std::to_string(i), {}, "FLG=0", "LVL=2", false);
+  return File(f);
+}
+
+TEST(DayReaders, ShowTheSixteenItemsOfEachKindThatADayHolds) {
+  const std::vector<unsigned char> bytes = TwentyOfEach();
+  auto week = std::make_unique<LineBuffer>();
+  OverviewRenderer(*week, OverviewKind::Week).AddDay({270104, 1}, bytes.data(), bytes.size());
+  EXPECT_EQ(Texts(*week).size(), 1u + 16u);
+  auto monthTodo = std::make_unique<LineBuffer>();
+  OverviewRenderer(*monthTodo, OverviewKind::MonthTodo).AddDay({270104, 1}, bytes.data(), bytes.size());
+  EXPECT_EQ(Texts(*monthTodo).size(), 1u + 16u);
+
+  TodoListEntry entries[kTodoListSize] = {};
+  int count = 0;
+  ScanTodoDay(bytes.data(), bytes.size(), 4, false, entries, count);
+  ASSERT_EQ(count, 16);
+  EXPECT_STREQ(entries[15].Title, "t15");
+
+  HtmlLines page;
+  AppendWeekDayRow(page, 1, 270104, bytes.data(), bytes.size());
+  EXPECT_NE(page.Bytes().find(": s15<"), std::string::npos);
+  EXPECT_EQ(page.Bytes().find(": s16"), std::string::npos);
+}
+
+}  // namespace
