@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 
+#include "shell/data_path.h"
 #include "shell/mirnowllog.h"
 #include "winkit/seam.h"
 
@@ -20,7 +21,7 @@ std::string Key(const char* trouble, const std::string& path) { return std::stri
 }  // namespace
 
 void KeptFile::Tell(HWND owner, const char* format, const char* path) const {
-  char text[2 * 2560 + 256];
+  char text[2 * kPathSize + 256];
   std::snprintf(text, sizeof text, format, What, path);
   if (TraceLog) TraceLog->Printf("%s\n", text);
   Seam().MessageBox(owner, text, "警告", MB_ICONEXCLAMATION | MB_OK);
@@ -57,7 +58,7 @@ bool KeptFile::CheckWritable(HWND owner) const {
 
 bool KeptFile::KeepPartialCopy(HWND owner) {
   if (!Partial || !RecordFileExists(FilePath.c_str())) return true;
-  char copy[2560 + 16];
+  char copy[kPathSize + 16];
   if (!KeepCopyBeside(FilePath.c_str(), copy, sizeof copy)) {
     Tell(owner, "%sの一部しか読めず、元の内容を残せなかったため、保存しませんでした。\n%s", FilePath.c_str());
     return false;

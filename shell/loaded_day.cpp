@@ -17,7 +17,7 @@ LoadedDay TheLoadedDay;
 ScheduleItem (&DaySchedules)[kDayItemCount] = TheLoadedDay.Schedules;
 TodoItem (&DayTodos)[kDayItemCount] = TheLoadedDay.Todos;
 TodoItem& TodoClipboard = TheLoadedDay.Clipboard;
-char (&CurrentDayPath)[2560] = TheLoadedDay.Path;
+char (&CurrentDayPath)[kPathSize] = TheLoadedDay.Path;
 AlarmTable& TheAlarmTable = TheLoadedDay.Alarms;
 
 void LoadedDay::Reset() {

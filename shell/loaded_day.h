@@ -13,6 +13,7 @@
 #include "core/day_record.h"
 #include "core/library_list.h"
 #include "core/mrd_document.h"
+#include "shell/data_path.h"
 #include "shell/kept_file.h"
 
 class LoadedDay {
@@ -38,7 +39,7 @@ class LoadedDay {
   ScheduleItem Schedules[kDayItemCount]{};
   TodoItem Todos[kDayItemCount]{};
   TodoItem Clipboard{};                    // one TO-DO kept for cut and paste
-  char Path[2560] = "";                    // the file the day is saved to; empty: none
+  char Path[kPathSize] = "";               // the file the day is saved to; empty: none
   MrdHeader Header{};                      // as read, or stamped at the first save
   LibraryRecord Library{};                 // the current library as last read
   KeptFile File{"予定ファイル"};           // the read of Path, which decides what a save may do
@@ -51,5 +52,5 @@ extern LoadedDay TheLoadedDay;
 extern ScheduleItem (&DaySchedules)[kDayItemCount];
 extern TodoItem (&DayTodos)[kDayItemCount];
 extern TodoItem& TodoClipboard;
-extern char (&CurrentDayPath)[2560];
+extern char (&CurrentDayPath)[kPathSize];
 extern AlarmTable& TheAlarmTable;
