@@ -15,9 +15,12 @@ HICON TrayIcon() {
 }
 }  // namespace
 
-void TYavmorWindow::StartResidentMode() {
+void TYavmorWindow::AddTrayIcon() {
   HWND frame = Parent ? Parent->GetHandle() : nullptr;
   TTaskEntry().Add(frame, kTrayIconId, TrayIcon(), kTrayTip, false);
+}
+
+void TYavmorWindow::StartResidentMode() {
   TheSettings->ResidentState = static_cast<uint8_t>(ProductKey->ReadDword("F6_ONM"));
   if (ResidentOptionGiven(::GetCommandLineA())) {
     // Resident from now on, also at later starts; hidden once the loop runs.

@@ -64,7 +64,9 @@ void TYavmorWindow::SetupWindow() {
   ShowDateStatus();
   CelebrateOpen();
   Calendar = new CalendarPro(this);
-  Calendar->Create();
+  // The calendar's window and the tray icon wait until the sheet has been painted
+  // once. Posted before anything else of the start, so every later message finds them.
+  PostMessage(UM_FINISHSTART);
   LastTickDate = TickDate(TodayDate);
   ClockTick();
   if (!SetTimer(kTimerClock, 5000)) TraceLog->Write("TYavmorWindow::SetupWindow:2:タイマ設定に失敗しました:1");
@@ -116,6 +118,12 @@ LRESULT TYavmorWindow::EvSaveOrReopen(WPARAM w, LPARAM) {
 
 LRESULT TYavmorWindow::EvShowFrame(WPARAM w, LPARAM) {
   if (Parent) Parent->Show(w ? SW_SHOW : SW_HIDE);
+  return 0;
+}
+
+LRESULT TYavmorWindow::EvFinishStart(WPARAM, LPARAM) {
+  if (Calendar && !Calendar->IsWindow()) Calendar->Create();
+  AddTrayIcon();
   return 0;
 }
 

@@ -118,6 +118,8 @@ class TYavmorWindow : public TWindow {
   LRESULT EvSaveOrReopen(WPARAM, LPARAM);
   LRESULT EvShowFrame(WPARAM, LPARAM);
   LRESULT EvShowCalendar(WPARAM, LPARAM);
+  // The calendar's window and the tray icon, once the sheet has been painted.
+  LRESULT EvFinishStart(WPARAM, LPARAM);
   void CmShowCalendar();
   void CeShowCalendar(TCommandEnabler& ce);
   void CmToday();
@@ -232,8 +234,9 @@ class TYavmorWindow : public TWindow {
   void RemoveBarsAtStart();
   // Shows another view: the loaded day saved first when asked, scrolled to the top.
   void SwitchView(uint8_t mode, bool saveFirst);
-  // The tray icon, the resident state and the option "/T".
+  // The resident state and the option "/T".
   void StartResidentMode();
+  void AddTrayIcon();
   void RemoveTrayIcon();
   // The schedule entry at CursorTime; after OK the day is written and read back.
   void RunScheduleEntry();

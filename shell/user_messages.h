@@ -12,5 +12,7 @@ enum : unsigned {
   UM_SHOWCALENDAR = 8008,
   UM_ACTIVATEINSTANCE = 8009,
   UM_JUMPTOFOUND = 8010,
+  // The main window to itself: the rest of the start, after the sheet's first paint.
+  UM_FINISHSTART = 8100,
   UM_TRAYNOTIFY = 10021,
 };
