@@ -4,6 +4,7 @@
 
 #include "core/path_parts.h"
 #include "core/sjis.h"
+#include "winkit/late_function.h"
 
 namespace {
 // The name field takes a full path of at most 255 bytes.
@@ -35,7 +36,7 @@ int OpenDialog::Execute(HWND owner, char* path, const char* title, const char* f
   Request.lpstrInitialDir = InitialDirectory[0] ? InitialDirectory.get() : nullptr;
   Request.lpstrTitle = title;
   Request.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-  Result = ::GetOpenFileNameA(&Request) ? kDialogOk : kDialogCancel;
+  Result = late::GetOpenFileNameA(&Request) ? kDialogOk : kDialogCancel;
   if (Result == kDialogOk) CopyToField(path, kPathSize, FileName.get(), kFileNameCapacity);
   return Result;
 }

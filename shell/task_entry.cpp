@@ -4,6 +4,7 @@
 
 #include "core/sjis.h"
 #include "shell/user_messages.h"
+#include "winkit/late_function.h"
 
 BOOL TTaskEntry::Add(HWND window, UINT id, HICON icon, const char* tip, bool remove) {
   NOTIFYICONDATAA data{};
@@ -15,7 +16,7 @@ BOOL TTaskEntry::Add(HWND window, UINT id, HICON icon, const char* tip, bool rem
   data.hIcon = icon;
   // At most 63 bytes of the tip, never half a character.
   CopyToField(data.szTip, 64, tip ? tip : "");
-  BOOL result = ::Shell_NotifyIconA(remove ? NIM_DELETE : NIM_ADD, &data);
+  BOOL result = late::Shell_NotifyIconA(remove ? NIM_DELETE : NIM_ADD, &data);
   if (icon) ::DestroyIcon(icon);
   return result;
 }
@@ -27,5 +28,5 @@ BOOL TTaskEntry::Delete(HWND window, UINT id) {
   data.uID = id;
   data.uFlags = NIF_MESSAGE;
   data.uCallbackMessage = UM_TRAYNOTIFY;
-  return ::Shell_NotifyIconA(NIM_DELETE, &data);
+  return late::Shell_NotifyIconA(NIM_DELETE, &data);
 }

@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include "winkit/late_function.h"
 #include "winkit/window.h"
 
 TChooseColorDialog::TChooseColorDialog(TWindow* parent, TData& data, const char* title)
@@ -17,7 +18,7 @@ int TChooseColorDialog::Execute() {
   cc.Flags = Data.Flags | CC_ENABLEHOOK;
   cc.lCustData = reinterpret_cast<LPARAM>(this);
   cc.lpfnHook = Hook;
-  if (!::ChooseColorA(&cc)) return kDialogCancel;
+  if (!late::ChooseColorA(&cc)) return kDialogCancel;
   Data.Color = cc.rgbResult;
   return kDialogOk;
 }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 
+#include "winkit/late_function.h"
 #include "winkit/print_dc.h"
 #include "winkit/printout.h"
 #include "winkit/seam.h"
@@ -55,19 +56,19 @@ HGLOBAL MakeDevNames(const std::string& driver, const std::string& device, const
 
 HGLOBAL MakeDevMode(const std::string& device) {
   HANDLE printer = nullptr;
-  if (!::OpenPrinterA(const_cast<char*>(device.c_str()), &printer, nullptr)) return nullptr;
+  if (!late::OpenPrinterA(const_cast<char*>(device.c_str()), &printer, nullptr)) return nullptr;
   HGLOBAL handle = nullptr;
-  LONG size = ::DocumentPropertiesA(nullptr, printer, const_cast<char*>(device.c_str()), nullptr, nullptr, 0);
+  LONG size = late::DocumentPropertiesA(nullptr, printer, const_cast<char*>(device.c_str()), nullptr, nullptr, 0);
   if (size > 0 && (handle = ::GlobalAlloc(GHND, size)) != nullptr) {
     auto* mode = static_cast<DEVMODEA*>(::GlobalLock(handle));
-    LONG got = ::DocumentPropertiesA(nullptr, printer, const_cast<char*>(device.c_str()), mode, nullptr, DM_OUT_BUFFER);
+    LONG got = late::DocumentPropertiesA(nullptr, printer, const_cast<char*>(device.c_str()), mode, nullptr, DM_OUT_BUFFER);
     ::GlobalUnlock(handle);
     if (got != IDOK) {
       ::GlobalFree(handle);
       handle = nullptr;
     }
   }
-  ::ClosePrinter(printer);
+  late::ClosePrinter(printer);
   return handle;
 }
 
@@ -124,9 +125,9 @@ void TPrinter::Setup(HWND owner) {
   pd.hwndOwner = owner;
   pd.hDC = nullptr;
   pd.Flags = PD_PRINTSETUP;
-  if (::PrintDlgA(&pd))
+  if (late::PrintDlgA(&pd))
     TakeDialogResult(pd);
-  else if (DWORD e = ::CommDlgExtendedError())
+  else if (DWORD e = late::CommDlgExtendedError())
     Error = e;
 }
 
@@ -154,8 +155,8 @@ bool TPrinter::Print(HWND owner, TPrintout& printout, bool prompt) {
     pd.hwndOwner = owner;
     pd.hDC = nullptr;
     pd.Flags = PD_RETURNDC | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE | (maxPage == 0 ? PD_NOPAGENUMS : 0);
-    if (!::PrintDlgA(&pd)) {
-      if (DWORD e = ::CommDlgExtendedError()) Error = e;
+    if (!late::PrintDlgA(&pd)) {
+      if (DWORD e = late::CommDlgExtendedError()) Error = e;
       return false;
     }
     TakeDialogResult(pd);

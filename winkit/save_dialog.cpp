@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "winkit/late_function.h"
+
 bool AskSaveFileName(HWND owner, const TSaveRequest& request, std::string& path) {
   std::vector<char> name(MAX_PATH * 4, 0);
   if (request.FileName) std::strncpy(name.data(), request.FileName, name.size() - 1);
@@ -18,7 +20,7 @@ bool AskSaveFileName(HWND owner, const TSaveRequest& request, std::string& path)
   ofn.lpstrInitialDir = request.InitialDirectory && request.InitialDirectory[0] ? request.InitialDirectory : nullptr;
   ofn.lpstrTitle = request.Title;
   ofn.Flags = request.Flags;
-  if (!::GetSaveFileNameA(&ofn)) return false;
+  if (!late::GetSaveFileNameA(&ofn)) return false;
   path = name.data();
   return true;
 }

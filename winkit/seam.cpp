@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "winkit/late_function.h"
+
 int TSeam::MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
   return ::MessageBoxA(owner, text, caption, type);
 }
@@ -14,7 +16,7 @@ BOOL TSeam::WinHelp(HWND owner, const char* file, UINT command, ULONG_PTR data) 
 }
 
 HINSTANCE TSeam::ShellOpen(HWND owner, const char* file, const char* directory, int show) {
-  return ::ShellExecuteA(owner, "open", file, nullptr, directory, show);
+  return late::ShellExecuteA(owner, "open", file, nullptr, directory, show);
 }
 
 DWORD TSeam::StartProgram(const char* application, const char* commandLine, int show) {
@@ -31,7 +33,7 @@ DWORD TSeam::StartProgram(const char* application, const char* commandLine, int 
   return 0;
 }
 
-BOOL TSeam::ChooseFont(CHOOSEFONTA* choose) { return ::ChooseFontA(choose); }
+BOOL TSeam::ChooseFont(CHOOSEFONTA* choose) { return late::ChooseFontA(choose); }
 
 time_t TSeam::Now() { return std::time(nullptr); }
 
