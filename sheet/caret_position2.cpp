@@ -14,6 +14,10 @@ void Caretposition2::SetCaretPosition(HWND window, const SheetLayout& layout, co
   info.nMax = lastLine;
   info.nPage = view.LinesPerPage;
   info.nPos = view.FirstVisibleLine;
-  ::SetScrollInfo(window, SB_VERT, &info, TRUE);
+  if (window != BarWindow || info.nMax != BarSet.nMax || info.nPage != BarSet.nPage || info.nPos != BarSet.nPos) {
+    ::SetScrollInfo(window, SB_VERT, &info, TRUE);
+    BarWindow = window;
+    BarSet = info;
+  }
   TInputContext(window).SetCompositionPoint(POINT{pt.x, pt.y});
 }

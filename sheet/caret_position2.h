@@ -19,4 +19,11 @@ class Caretposition2 {
   // view and moves the composition window to pt.
   void SetCaretPosition(HWND window, const SheetLayout& layout, const ViewCounters& view, int32_t lastLine,
                         SheetPoint& pt);
+
+ private:
+  // What the bar was last set to: the system draws the bar again at every set,
+  // also of the same values, which under Wine takes several milliseconds, and
+  // most paints leave the bar as it is.
+  HWND BarWindow = nullptr;
+  SCROLLINFO BarSet{};
 };
