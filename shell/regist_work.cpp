@@ -5,6 +5,10 @@
 
 #include "core/registry_value.h"
 
+namespace {
+constexpr size_t kFirstReadSize = 256;
+}  // namespace
+
 TRegistWork* ProductKey = nullptr;
 TRegistWork* EditorKey = nullptr;
 
@@ -20,11 +24,15 @@ TRegistWork::~TRegistWork() {
 LONG TRegistWork::Read(const char* name, DWORD* type, std::vector<unsigned char>& data) {
   data.clear();
   if (!Key) return ERROR_INVALID_HANDLE;
-  DWORD stored = 0;
-  LONG r = ::RegQueryValueExA(Key, name, nullptr, type, nullptr, &stored);
-  if (r != ERROR_SUCCESS) return r;
-  data.resize(stored);
-  r = ::RegQueryValueExA(Key, name, nullptr, type, data.data(), &stored);
+  // Most values fit the first buffer: one query each (the start reads about a
+  // hundred); a larger one is asked for again at its size.
+  data.resize(kFirstReadSize);
+  DWORD stored = static_cast<DWORD>(data.size());
+  LONG r = ::RegQueryValueExA(Key, name, nullptr, type, data.data(), &stored);
+  if (r == ERROR_MORE_DATA) {
+    data.resize(stored);
+    r = ::RegQueryValueExA(Key, name, nullptr, type, data.data(), &stored);
+  }
   data.resize(r == ERROR_SUCCESS ? stored : 0);
   return r;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/library_list.h"
 #include "shell/install_yav97.h"
@@ -54,6 +55,20 @@ TEST_F(ShellTest, StringWithoutTerminatorReadsAsExactlyItsText) {
   std::memset(buffer, 'x', sizeof buffer);
   ProductKey->ReadString("MRDFILE", buffer, sizeof buffer);
   EXPECT_STREQ(buffer, "ABC");
+}
+
+// A value is read whole whatever its length, also past the first buffer a read
+// starts with; a Japanese path keeps every byte.
+TEST_F(ShellTest, StringsOfEveryLengthReadWhole) {
+  for (size_t length : {0u, 1u, 254u, 255u, 256u, 257u, 1000u, 2559u}) {
+    std::string text;
+    while (text.size() + 2 <= length) text += "表";
+    if (text.size() < length) text += "x";
+    ProductKey->WriteString("DIR", text.c_str());
+    std::vector<char> buffer(2561, 'x');
+    ProductKey->ReadString("DIR", buffer.data(), buffer.size());
+    EXPECT_EQ(std::string(buffer.data()), text) << length;
+  }
 }
 
 TEST_F(ShellTest, ValueOfAnotherTypeReadsAsMissing) {
