@@ -18,11 +18,10 @@ TNEWSDIDecFrame::~TNEWSDIDecFrame() = default;
 
 void TNEWSDIDecFrame::SetupWindow() {
   TDecoratedFrame::SetupWindow();
-  HICON big = static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_YAVMOR), IMAGE_ICON,
-                                              ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON), 0));
-  ::SetClassLongPtrA(Handle, GCLP_HICON, reinterpret_cast<LONG_PTR>(big));
   SetIcon(IDI_YAVMOR);
   SetIconSm(IDI_YAVMOR);
+  // The class takes the frame's own big icon rather than another copy of it.
+  ::SetClassLongPtrA(Handle, GCLP_HICON, reinterpret_cast<LONG_PTR>(GetIcon()));
 }
 
 LRESULT TNEWSDIDecFrame::EvQueryEndSession(WPARAM, LPARAM) {

@@ -26,20 +26,33 @@ void TFrameWindow::SetAccelerators(UINT tableId) {
 }
 
 void TFrameWindow::SetIcon(UINT iconId) {
-  BigIcon = static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(iconId), IMAGE_ICON,
-                                            ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON), 0));
-  if (Handle) SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(BigIcon));
+  SetIconOf(BigIcon, iconId, SM_CXICON, SM_CYICON);
+  GiveIcon(BigIcon, ICON_BIG);
 }
 
 void TFrameWindow::SetIconSm(UINT iconId) {
-  SmallIcon = static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(iconId), IMAGE_ICON,
-                                              ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0));
-  if (Handle) SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(SmallIcon));
+  SetIconOf(SmallIcon, iconId, SM_CXSMICON, SM_CYSMICON);
+  GiveIcon(SmallIcon, ICON_SMALL);
+}
+
+void TFrameWindow::SetIconOf(TIcon& icon, UINT iconId, int widthMetric, int heightMetric) {
+  if (icon.Icon && icon.Id == iconId) return;
+  icon.Id = iconId;
+  icon.Icon = static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(iconId), IMAGE_ICON,
+                                              ::GetSystemMetrics(widthMetric), ::GetSystemMetrics(heightMetric), 0));
+}
+
+void TFrameWindow::GiveIcon(TIcon& icon, WPARAM kind) {
+  if (!Handle || !icon.Icon || icon.Given == icon.Icon) return;
+  SendMessage(WM_SETICON, kind, reinterpret_cast<LPARAM>(icon.Icon));
+  icon.Given = icon.Icon;
 }
 
 void TFrameWindow::SetupWindow() {
-  if (BigIcon) SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(BigIcon));
-  if (SmallIcon) SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(SmallIcon));
+  // A new window has no icon yet.
+  BigIcon.Given = SmallIcon.Given = nullptr;
+  GiveIcon(BigIcon, ICON_BIG);
+  GiveIcon(SmallIcon, ICON_SMALL);
   if (Client) {
     Client->Attr.Style |= WS_CHILD | WS_VISIBLE;
     Client->Create();

@@ -15,9 +15,11 @@ class TFrameWindow : public TWindow {
   void AssignMenu(UINT menuId);
   // The accelerator table the message loop translates for this frame.
   void SetAccelerators(UINT tableId);
-  // Big and small icon of the frame, from icon resources.
+  // Big and small icon of the frame, from icon resources. The icon the frame has
+  // already is neither loaded nor given to the window again.
   void SetIcon(UINT iconId);
   void SetIconSm(UINT iconId);
+  HICON GetIcon() const { return BigIcon.Icon; }
 
   TWindow* GetClientWindow() const { return Client; }
   // Translates accelerators; true when msg was used.
@@ -41,8 +43,16 @@ class TFrameWindow : public TWindow {
   TWindow* Client;
 
  private:
+  // One of the frame's icons: the resource, its picture and the picture the
+  // window was given (each WM_SETICON costs the window system work).
+  struct TIcon {
+    UINT Id = 0;
+    HICON Icon = nullptr;
+    HICON Given = nullptr;
+  };
+  void SetIconOf(TIcon& icon, UINT iconId, int widthMetric, int heightMetric);
+  void GiveIcon(TIcon& icon, WPARAM kind);
   void InitMenuPopup(HMENU popup);
   HACCEL Accelerators = nullptr;
-  HICON BigIcon = nullptr;
-  HICON SmallIcon = nullptr;
+  TIcon BigIcon, SmallIcon;
 };

@@ -54,6 +54,18 @@ class FrameTest : public ::testing::Test {
   std::unique_ptr<TYavmorApp> app;
 };
 
+// The frame shows the program's icon in both sizes, and its class has the big one.
+TEST_F(FrameTest, FrameHasTheProgramsIcons) {
+  HWND frame = Start();
+  ASSERT_NE(frame, nullptr);
+  auto big = reinterpret_cast<HICON>(::SendMessageA(frame, WM_GETICON, ICON_BIG, 0));
+  auto small = reinterpret_cast<HICON>(::SendMessageA(frame, WM_GETICON, ICON_SMALL, 0));
+  EXPECT_NE(big, nullptr);
+  EXPECT_NE(small, nullptr);
+  EXPECT_NE(big, small);
+  EXPECT_EQ(reinterpret_cast<HICON>(::GetClassLongPtrA(frame, GCLP_HICON)), big);
+}
+
 TEST_F(FrameTest, CommandsWithoutAHandlerAreGreyed) {
   HWND frame = Start();
   ASSERT_NE(frame, nullptr);
