@@ -1,5 +1,7 @@
 #include "winkit/gadget.h"
 
+#include <map>
+
 namespace {
 constexpr int kBitmapSize = 20;
 constexpr int kButtonBorder = 3;
@@ -28,6 +30,33 @@ HBITMAP GreyedShape(HBITMAP picture) {
 }
 }  // namespace
 
+// The pictures of one bitmap resource, loaded once for all the buttons that show
+// it while any does (a function bar has up to twelve blank keys; each load and
+// shape costs the start a fraction of a millisecond).
+struct TButtonPictures {
+  HBITMAP Bitmap = nullptr;
+  // The picture's shape, embossed when the button is disabled.
+  HBITMAP Greyed = nullptr;
+
+  ~TButtonPictures() {
+    if (Bitmap) ::DeleteObject(Bitmap);
+    if (Greyed) ::DeleteObject(Greyed);
+  }
+
+  static std::shared_ptr<const TButtonPictures> Of(UINT bitmapId) {
+    static std::map<UINT, std::weak_ptr<const TButtonPictures>> loaded;
+    if (auto shared = loaded[bitmapId].lock()) return shared;
+    auto pictures = std::make_shared<TButtonPictures>();
+    // The pictures are drawn on silver with grey shading: loaded in the system's
+    // button colours, they sit on the face whatever its colour.
+    pictures->Bitmap = static_cast<HBITMAP>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(bitmapId),
+                                                         IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
+    if (pictures->Bitmap) pictures->Greyed = GreyedShape(pictures->Bitmap);
+    loaded[bitmapId] = pictures;
+    return pictures;
+  }
+};
+
 void TGadget::SetEnabled(bool enabled) {
   if (Enabled == enabled) return;
   Enabled = enabled;
@@ -39,22 +68,14 @@ void TGadget::Changed() {
 }
 
 TButtonGadget::TButtonGadget(UINT bitmapId, int commandId, TType type, bool down)
-    : TGadget(commandId), Type(type), Down(down) {
-  // The pictures are drawn on silver with grey shading: loaded in the system's
-  // button colours, they sit on the face whatever its colour.
-  Bitmap = static_cast<HBITMAP>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(bitmapId), IMAGE_BITMAP,
-                                             0, 0, LR_LOADMAP3DCOLORS));
-  if (Bitmap) Greyed = GreyedShape(Bitmap);
+    : TGadget(commandId), Pictures(TButtonPictures::Of(bitmapId)), Type(type), Down(down) {
   Size = {kBitmapSize + 2 * kButtonBorder, kBitmapSize + 2 * kButtonBorder};
 }
 
 TButtonGadget::TButtonGadget(const char* text, int commandId, SIZE size)
     : TGadget(commandId), Text(text), Size(size) {}
 
-TButtonGadget::~TButtonGadget() {
-  if (Bitmap) ::DeleteObject(Bitmap);
-  if (Greyed) ::DeleteObject(Greyed);
-}
+TButtonGadget::~TButtonGadget() = default;
 
 SIZE TButtonGadget::DesiredSize(HDC) const { return Size; }
 
@@ -64,10 +85,10 @@ void TButtonGadget::Paint(HDC dc) const {
   bool sunken = Pressed || Down;
   ::DrawEdge(dc, &r, sunken ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
   int shift = sunken ? 1 : 0;
-  if (Bitmap) {
+  if (Pictures && Pictures->Bitmap) {
     int x = r.left + (r.right - r.left - kBitmapSize) / 2 + shift;
     int y = r.top + (r.bottom - r.top - kBitmapSize) / 2 + shift;
-    HBITMAP image = Enabled ? Bitmap : Greyed;
+    HBITMAP image = Enabled ? Pictures->Bitmap : Pictures->Greyed;
     UINT state = Enabled ? DSS_NORMAL : DSS_DISABLED;
     ::DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(image), 0, x, y, kBitmapSize, kBitmapSize,
                  DST_BITMAP | state);

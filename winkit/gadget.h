@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
+
 class TGadget;
 
 // What holds gadgets: told when one changed so that it shows the change.
@@ -60,6 +62,8 @@ class TSeparatorGadget : public TGadget {
 // A push button that sends its command when clicked: a 20 x 20 bitmap resource,
 // or a text on a button of a given size. An exclusive button stays down once
 // clicked, and its bar lets the exclusive buttons beside it up.
+struct TButtonPictures;
+
 class TButtonGadget : public TGadget {
  public:
   enum TType { Command, Exclusive };
@@ -81,9 +85,8 @@ class TButtonGadget : public TGadget {
   void SetDown(bool down);
 
  private:
-  HBITMAP Bitmap = nullptr;
-  // The picture's shape, embossed when the button is disabled.
-  HBITMAP Greyed = nullptr;
+  // The bitmap and its shape, shared by the buttons of the same bitmap.
+  std::shared_ptr<const TButtonPictures> Pictures;
   const char* Text = nullptr;
   SIZE Size{};
   bool Pressed = false;
