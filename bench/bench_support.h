@@ -36,7 +36,8 @@ inline bool JapaneseCodePage() {
 
 // The program as a first start makes it, in a scratch data directory of the
 // temporary folder (tag and the process id) with the program's registry key
-// cleared: frame and main window created, not shown, boxes answered quietly.
+// cleared: frame and main window created, not shown, the start's posted messages
+// handled, boxes answered quietly.
 class BenchProgram {
  public:
   explicit BenchProgram(const char* tag) {
@@ -50,6 +51,13 @@ class BenchProgram {
     App = std::make_unique<TYavmorApp>(TYavmorWindow::MakeForFrame);
     App->InitMainWindow();
     App->GetMainWindow()->Create();
+    // The rest of the start comes from the message loop: the calendar, which sets
+    // the shared dates the views read.
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageA(&msg);
+    }
     Window = static_cast<TYavmorWindow*>(static_cast<TFrameWindow*>(App->GetMainWindow())->GetClientWindow());
     Library = Dir + "\\ＹＡＶのライブラリ";
   }
