@@ -12,6 +12,13 @@ LRESULT TYavmorWindow::EvSize(WPARAM, LPARAM l) {
   View.PaintRequest = kPaintAllAgain;
   View.ExtraLineRequest = kExtraNothing;
   Invalidate(true);
+  // Sized before it is first shown (at the start): the scroll bar takes the day's
+  // lines now, so that showing the window draws the bar once, and not once empty
+  // and again at the first paint.
+  if (!IsWindowVisible() && View.DisplayMode == kModeDay) {
+    RegenerateLines();
+    PlaceCaret();
+  }
   return 0;
 }
 
