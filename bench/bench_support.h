@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/day_file_writer.h"
 #include "sheet/yavmor_window.h"
 #include "shell/yavmor_app.h"
+#include "tests/shared/day_file_builder.h"
 #include "winkit/frame_window.h"
 #include "winkit/seam.h"
 
@@ -145,34 +145,28 @@ inline std::string ItemBody(int n) {
 
 // A full day: 16 schedule items and 16 TO-DOs, every field in use.
 inline std::vector<unsigned char> FullDay(const char* stem) {
-  static ScheduleItem schedules[kDayItemCount];
-  static TodoItem todos[kDayItemCount];
-  MrdHeader header{};
-  std::strcpy(header.Name, stem);
-  DayRecord day{};
+  DayFileBuilder day;
+  day.Stem(stem);
+  char text[128];
   for (int i = 0; i < kDayItemCount; ++i) {
-    ScheduleItem& s = schedules[i];
-    std::memset(&s, 0, sizeof s);
-    std::snprintf(s.Title, sizeof s.Title, "定例会議その%02d 第二会議室にて", i);
-    s.Start = 700 + i * 100 % 1600;
-    s.End = s.Start + 45;
-    for (int k = 0; k < kItemKeyCount; ++k) std::snprintf(s.Keys[k], sizeof s.Keys[k], "キー%d%d", i, k);
-    std::strcpy(s.Body, ItemBody(i).c_str());
-    s.Level = static_cast<uint8_t>(1 + i % 3);
-    s.Decided = static_cast<uint8_t>(i % 2);
-    TodoItem& t = todos[i];
-    std::memset(&t, 0, sizeof t);
-    std::snprintf(t.Title, sizeof t.Title, "やること%02d 書類の提出", i);
-    t.Time = 800 + i * 30 % 60 + i * 100 % 1200;
-    t.Due = 1231;
-    for (int k = 0; k < kItemKeyCount; ++k) std::snprintf(t.Keys[k], sizeof t.Keys[k], "用%d%d", i, k);
-    std::strcpy(t.Body, ItemBody(i + 20).c_str());
-    t.Level = static_cast<uint8_t>(1 + (i + 1) % 3);
-    t.Done = static_cast<uint8_t>(i % 3 == 0);
+    std::snprintf(text, sizeof text, "定例会議その%02d 第二会議室にて", i);
+    const int start = 700 + i * 100 % 1600;
+    day.Schedule(start, start + 45, text, 1 + i % 3, i % 2).Body(ItemBody(i).c_str());
+    for (int k = 0; k < kItemKeyCount; ++k) {
+      std::snprintf(text, sizeof text, "キー%d%d", i, k);
+      day.Key(k, text);
+    }
   }
-  day.ScheduleCount = kDayItemCount;
-  day.TodoCount = kDayItemCount;
-  return WriteDayFile(header, day, schedules, todos, StampTime{27, 1, 1, 0, 0, 0});
+  for (int i = 0; i < kDayItemCount; ++i) {
+    std::snprintf(text, sizeof text, "やること%02d 書類の提出", i);
+    day.Todo(800 + i * 30 % 60 + i * 100 % 1200, 1231, text, 1 + (i + 1) % 3, i % 3 == 0)
+        .Body(ItemBody(i + 20).c_str());
+    for (int k = 0; k < kItemKeyCount; ++k) {
+      std::snprintf(text, sizeof text, "用%d%d", i, k);
+      day.Key(k, text);
+    }
+  }
+  return day.Bytes();
 }
 
 // The floor of a reader of a directory: the files matching pattern (such as

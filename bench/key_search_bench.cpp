@@ -6,15 +6,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "bench/bench_support.h"
 #include "core/day_file_name.h"
-#include "core/day_file_writer.h"
 #include "dialogs/key_search.h"
+#include "tests/shared/day_file_builder.h"
 
 namespace {
 
@@ -22,32 +21,23 @@ constexpr int kRuns = 7;
 
 // An ordinary day: four schedule items and two TO-DOs, keys from a pool of 300.
 std::vector<unsigned char> Day(int n) {
-  static ScheduleItem schedules[kDayItemCount];
-  static TodoItem todos[kDayItemCount];
-  std::memset(schedules, 0, sizeof schedules);
-  std::memset(todos, 0, sizeof todos);
-  MrdHeader header{};
-  DayRecord day{};
+  DayFileBuilder day;
+  char text[64];
   for (int i = 0; i < 4; ++i) {
-    ScheduleItem& s = schedules[i];
-    std::snprintf(s.Title, sizeof s.Title, "打ち合わせ%02d 第二会議室", i);
-    s.Start = 900 + i * 200;
-    s.End = s.Start + 100;
-    std::snprintf(s.Keys[0], sizeof s.Keys[0], "会議%03d", (n * 7 + i) % 300);
-    std::snprintf(s.Keys[1], sizeof s.Keys[1], "案件%03d", (n * 13 + i) % 300);
-    std::snprintf(s.Body, sizeof s.Body, "議題の確認と資料の準備。\r\n関係者への連絡。");
-    s.Level = 3;
+    std::snprintf(text, sizeof text, "打ち合わせ%02d 第二会議室", i);
+    day.Schedule(900 + i * 200, 1000 + i * 200, text, 3).Body("議題の確認と資料の準備。\r\n関係者への連絡。");
+    std::snprintf(text, sizeof text, "会議%03d", (n * 7 + i) % 300);
+    day.Key(0, text);
+    std::snprintf(text, sizeof text, "案件%03d", (n * 13 + i) % 300);
+    day.Key(1, text);
   }
   for (int i = 0; i < 2; ++i) {
-    TodoItem& t = todos[i];
-    std::snprintf(t.Title, sizeof t.Title, "書類の提出%d", i);
-    t.Time = 1700 + i * 30;
-    std::snprintf(t.Keys[0], sizeof t.Keys[0], "用件%03d", (n * 3 + i) % 300);
-    t.Level = 2;
+    std::snprintf(text, sizeof text, "書類の提出%d", i);
+    day.Todo(1700 + i * 30, 0, text, 2);
+    std::snprintf(text, sizeof text, "用件%03d", (n * 3 + i) % 300);
+    day.Key(0, text);
   }
-  day.ScheduleCount = 4;
-  day.TodoCount = 2;
-  return WriteDayFile(header, day, schedules, todos, StampTime{27, 1, 1, 0, 0, 0});
+  return day.Bytes();
 }
 
 }  // namespace

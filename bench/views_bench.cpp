@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "core/week_todo_table.h"
 #include "shell/settings_record.h"
 #include "shell/shared_dates.h"
+#include "tests/shared/day_file_builder.h"
 #include "winkit/device_contexts.h"
 
 namespace {
@@ -40,34 +40,15 @@ void ReadPlain(const std::string& list, const std::vector<std::string>& files, s
 // A day file as a foreign or damaged one can be: 3,000 schedule items of nine
 // records each (6.9 MB), far more than a day holds.
 std::vector<unsigned char> HugeDay(const char* stem) {
-  MrdHeader header{};
-  SetMrdHeaderName(header, stem);
-  StampNewMrdHeader(header, StampTime{27, 1, 1, 0, 0, 0});
-  std::vector<unsigned char> bytes(reinterpret_cast<const unsigned char*>(&header),
-                                   reinterpret_cast<const unsigned char*>(&header) + sizeof header);
-  auto line = [&](const char* text) {
-    MrdLine record = MakeMrdLine(text);
-    const unsigned char* at = reinterpret_cast<const unsigned char*>(&record);
-    bytes.insert(bytes.end(), at, at + sizeof record);
-  };
+  DayFileBuilder day;
+  day.Stem(stem);
   for (int i = 0; i < 3000; ++i) {
-    char text[200];
-    std::snprintf(text, sizeof text, "＠%04d", 600 + i % 1200);
-    line(text);
-    std::snprintf(text, sizeof text, "＠%04d", 630 + i % 1200);
-    line(text);
-    std::snprintf(text, sizeof text, "TITLE=取り込まれた予定その%04d", i);
-    line(text);
-    line("");
-    line("別のプログラムから書き込まれた本文の一行。");
-    line("");
-    line("ALM=0");
-    std::snprintf(text, sizeof text, "FLG=%d", i % 2);
-    line(text);
-    std::snprintf(text, sizeof text, "LVL=%d", 1 + i % 3);
-    line(text);
+    char title[64];
+    std::snprintf(title, sizeof title, "取り込まれた予定その%04d", i);
+    day.Schedule(600 + i % 1200, 630 + i % 1200, title, 1 + i % 3, i % 2)
+        .Body("別のプログラムから書き込まれた本文の一行。");
   }
-  return bytes;
+  return day.Bytes();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "core/line_buffer.h"
 #include "core/line_colour.h"
-#include "day_file_builder.h"
+#include "tests/shared/day_file_builder.h"
 
 namespace {
 
@@ -69,7 +69,9 @@ TEST(OverviewView, WeekAcrossTheYearEndHasSevenHeadersAndOnlySundayStartsWithNic
 TEST(OverviewView, SeparatorEndsTheScheduleViewsAndStartsTheTodoView) {
   auto bytes = DayFileBuilder()
                    .Schedule(930, 1030, "会議", 2, 1)
+                   .Body("本文")
                    .Schedule(1300, 1400, "来客", 3, 0)
+                   .Body("本文")
                    .Todo(1700, 1224, "報告書", 1, 1)
                    .Todo(1800, 0, "電話", 3, 0)
                    .Bytes();
@@ -131,7 +133,7 @@ TEST(OverviewView, MonthOfThirtyOneDaysWithMissingFilesCyclesTheWeekdays) {
   ASSERT_EQ(n, 31);
   EXPECT_EQ(days[0].Date, 261201);
   EXPECT_EQ(days[30].Date, 261231);
-  auto bytes = DayFileBuilder().Schedule(800, 900, "朝会").Bytes();
+  auto bytes = DayFileBuilder().Schedule(800, 900, "朝会").Body("本文").Bytes();
   Rendered r;
   OverviewRenderer view(r.Lines, OverviewKind::Month);
   for (int d = 0; d < n; ++d) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/day_file_writer.h"
 #include "core/todo_month.h"
+#include "tests/shared/day_file_builder.h"
 
 namespace {
 
@@ -22,27 +22,11 @@ struct Todo {
 // A day file written by the program's own writer, with a schedule item before
 // the TO-DO part.
 Bytes DayFile(const std::vector<Todo>& todos) {
-  auto day = std::make_unique<DayRecord>();
-  auto schedules = std::make_unique<ScheduleItem[]>(kDayItemCount);
-  auto items = std::make_unique<TodoItem[]>(kDayItemCount);
-  MrdHeader header{};
-  ScheduleItem& s = schedules[day->ScheduleCount++];
-  s.Start = 900;
-  s.End = 1000;
-  std::strcpy(s.Title, "会議");
-  s.Level = 1;
-  for (const Todo& t : todos) {
-    TodoItem& item = items[day->TodoCount++];
-    item.Time = t.time;
-    item.Due = t.due;
-    std::strcpy(item.Title, t.title);
-    std::strcpy(item.Keys[0], "鍵");
-    std::strcpy(item.Body, "本文の一行目\r\nFLGではない");
-    item.Done = static_cast<uint8_t>(t.done);
-    item.Level = static_cast<uint8_t>(t.level);
-  }
-  return WriteDayFile(header, *day, reinterpret_cast<ScheduleItem(&)[kDayItemCount]>(*schedules.get()),
-                      reinterpret_cast<TodoItem(&)[kDayItemCount]>(*items.get()), StampTime{24, 5, 1, 0, 0, 0});
+  DayFileBuilder day;
+  day.Schedule(900, 1000, "会議");
+  for (const Todo& t : todos)
+    day.Todo(t.time, t.due, t.title, t.level, t.done).Key(0, "鍵").Body("本文の一行目\r\nFLGではない");
+  return day.Bytes();
 }
 
 struct Scan {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "day_file_builder.h"
+#include "tests/shared/day_file_builder.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST(WeekTodoTable, LabelOfTheDate) {
 }
 
 TEST(WeekTodoTable, DayWithoutFileOrTodosHasOneEmptyRow) {
-  auto noTodos = DayFileBuilder().Schedule(900, 1000, "会議").Bytes();
+  auto noTodos = DayFileBuilder().Schedule(900, 1000, "会議").Body("本文").Bytes();
   std::vector<unsigned char> empty;
   const struct {
     const unsigned char* Data;
@@ -42,7 +42,7 @@ TEST(WeekTodoTable, FirstFiveOfALevelInFileOrderWithTheirDoneFlags) {
     b.Todo(800 + i, 0, title, 1, i % 2);
   }
   b.Todo(1900, 0, "三の0", 3, 0);
-  b.Schedule(900, 1000, "予定は数えない", 2, 0);
+  b.Schedule(900, 1000, "予定は数えない", 2, 0).Body("本文");
   auto bytes = b.Bytes();
   WeekTodoDay day;
   StartWeekTodoDay(day, 270104);

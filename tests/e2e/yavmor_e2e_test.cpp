@@ -15,11 +15,11 @@
 
 #include "alarm_days.h"
 #include "core/calendar_dates.h"
-#include "core/day_file_writer.h"
 #include "driver.h"
 #include "resources/yavmor_ids.h"
 #include "test_env.h"
 #include "test_printer.h"
+#include "tests/shared/day_file_builder.h"
 #include "work_area_check.h"
 
 namespace {
@@ -217,18 +217,7 @@ TEST_F(E2E, DayOfAnotherDateIsLoadedAndSavedBackWithTheSameRecords) {
   char stem[16];
   snprintf(stem, sizeof stem, "YAV%s%02d%02d%02d", dates.Year() > 93 ? "19" : "20", dates.Year(), dates.Month(),
            dates.Day());
-  MrdHeader header{};
-  strcpy(header.Name, stem);
-  DayRecord day{};
-  static ScheduleItem schedules[kDayItemCount];
-  static TodoItem todos[kDayItemCount];
-  strcpy(schedules[0].Title, "歯医者");
-  schedules[0].Start = 1400;
-  schedules[0].End = 1500;
-  schedules[0].Level = 3;
-  schedules[0].Alarm = 1;
-  day.ScheduleCount = 1;
-  auto before = WriteDayFile(header, day, schedules, todos, StampTime{1, 1, 1, 0, 0, 0});
+  auto before = DayFileBuilder().Stem(stem).Schedule(1400, 1500, "歯医者", 3).Alarm().Bytes();
   std::string file = data.File("ＹＡＶのライブラリ") + "\\" + stem + ".mrd";
   ASSERT_TRUE(WriteWholeFile(file, before));
 
@@ -455,26 +444,12 @@ TEST_F(E2E, PrintedViewsShowTheirHeadersAndItemsAndThePreviewTakesTheFramesPlace
   int yy = today.tm_year % 100, month = today.tm_mon + 1, day = today.tm_mday;
   char stem[16];
   snprintf(stem, sizeof stem, "YAV%s%02d%02d%02d", yy > 93 ? "19" : "20", yy, month, day);
-  MrdHeader header{};
-  strcpy(header.Name, stem);
-  DayRecord record{};
-  static ScheduleItem schedules[kDayItemCount];
-  static TodoItem todos[kDayItemCount];
+  DayFileBuilder file;
+  file.Stem(stem);
   const char* titles[] = {"Dentist-A", "Meeting-B", "Dinner-C"};
-  for (int i = 0; i < 3; ++i) {
-    strcpy(schedules[i].Title, titles[i]);
-    schedules[i].Start = 900 + 300 * i;
-    schedules[i].End = 1000 + 300 * i;
-    schedules[i].Level = static_cast<uint8_t>(i + 1);
-  }
-  record.ScheduleCount = 3;
-  strcpy(todos[0].Title, "Report-D");
-  todos[0].Time = 1700;
-  todos[0].Due = month * 100 + day;
-  todos[0].Level = 2;
-  record.TodoCount = 1;
-  ASSERT_TRUE(WriteWholeFile(data.File("ＹＡＶのライブラリ") + "\\" + stem + ".mrd",
-                             WriteDayFile(header, record, schedules, todos, StampTime{1, 1, 1, 0, 0, 0})));
+  for (int i = 0; i < 3; ++i) file.Schedule(900 + 300 * i, 1000 + 300 * i, titles[i], i + 1);
+  file.Todo(1700, month * 100 + day, "Report-D", 2);
+  ASSERT_TRUE(WriteWholeFile(data.File("ＹＡＶのライブラリ") + "\\" + stem + ".mrd", file.Bytes()));
 
   TProgram program(Exe(), "", data.Path());
   HWND frame = WaitForFrame();
@@ -601,24 +576,9 @@ std::string TomorrowsFile(const TScratchDir& data) {
 // A day file of twenty schedule items, as a writer holding more than the
 // program's sixteen leaves it.
 std::vector<unsigned char> TwentyItems() {
-  std::vector<unsigned char> file;
-  for (int part = 0; part < 2; ++part) {
-    MrdHeader header{};
-    DayRecord day{};
-    static ScheduleItem schedules[kDayItemCount];
-    static TodoItem todos[kDayItemCount];
-    memset(schedules, 0, sizeof schedules);
-    for (int i = 0; i < (part == 0 ? 16 : 4); ++i) {
-      snprintf(schedules[i].Title, sizeof schedules[i].Title, "予定%d", part * 16 + i);
-      schedules[i].Start = 800 + part * 100 + i;
-      schedules[i].End = 1700;
-      schedules[i].Level = 1;
-    }
-    day.ScheduleCount = part == 0 ? 16 : 4;
-    auto bytes = WriteDayFile(header, day, schedules, todos, StampTime{1, 1, 1, 0, 0, 0});
-    file.insert(file.end(), bytes.begin() + (part == 0 ? 0 : kMrdRecordSize), bytes.end());
-  }
-  return file;
+  DayFileBuilder file;
+  for (int i = 0; i < 20; ++i) file.Schedule(800 + i / 16 * 100 + i % 16, 1700, ("予定" + std::to_string(i)).c_str());
+  return file.Bytes();
 }
 
 }  // namespace

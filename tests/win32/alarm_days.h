@@ -1,11 +1,10 @@
 // Days with alarms for the tests of the timers: a local moment and the bytes of a
 // day file whose schedule items carry alarms.
 #pragma once
-#include <cstring>
 #include <ctime>
 #include <vector>
 
-#include "core/day_file_writer.h"
+#include "tests/shared/day_file_builder.h"
 
 inline time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
   struct tm t {};
@@ -28,20 +27,8 @@ struct AlarmItem {
 
 // A day file named stem with one schedule item of an hour for each item.
 inline std::vector<unsigned char> DayWith(const char* stem, std::vector<AlarmItem> items) {
-  MrdHeader header{};
-  std::strcpy(header.Name, stem);
-  DayRecord day{};
-  static ScheduleItem schedules[kDayItemCount];
-  static TodoItem todos[kDayItemCount];
-  std::memset(schedules, 0, sizeof schedules);
-  std::memset(todos, 0, sizeof todos);
-  for (const AlarmItem& i : items) {
-    ScheduleItem& s = schedules[day.ScheduleCount++];
-    s.Start = i.Start;
-    s.End = i.Start + 100;
-    s.Alarm = static_cast<uint8_t>(i.Alarm);
-    s.Level = static_cast<uint8_t>(i.Level);
-    std::strcpy(s.Title, i.Title);
-  }
-  return WriteDayFile(header, day, schedules, todos, StampTime{1, 2, 3, 4, 5, 6});
+  DayFileBuilder day;
+  day.Stem(stem);
+  for (const AlarmItem& i : items) day.Schedule(i.Start, i.Start + 100, i.Title, i.Level).Alarm(i.Alarm);
+  return day.Bytes();
 }

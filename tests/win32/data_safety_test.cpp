@@ -6,15 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/calendar_dates.h"
-#include "core/day_file_writer.h"
 #include "core/fixed_data.h"
 #include "core/library_list.h"
 #include "main_window_fixture.h"
@@ -24,37 +21,17 @@
 #include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 #include "shell/side_files.h"
+#include "tests/shared/day_file_builder.h"
 
 namespace {
-
-struct WrittenDay {
-  MrdHeader Header{};
-  DayRecord Record{};
-  ScheduleItem Schedules[kDayItemCount]{};
-  TodoItem Todos[kDayItemCount]{};
-  std::vector<unsigned char> Bytes(const std::string& stem) {
-    std::strcpy(Header.Name, stem.c_str());
-    return WriteDayFile(Header, Record, Schedules, Todos, StampTime{27, 1, 2, 3, 4, 5});
-  }
-};
 
 // A day file of count schedule items (titles "s0", "s1", ...), as a writer that
 // holds more than 16 items would leave it.
 std::vector<unsigned char> DayOfItems(const std::string& stem, int count) {
-  std::vector<unsigned char> file;
-  for (int first = 0; first < count; first += kDayItemCount) {
-    auto day = std::make_unique<WrittenDay>();
-    for (int i = first; i < count && i < first + kDayItemCount; ++i) {
-      ScheduleItem& item = day->Schedules[day->Record.ScheduleCount++];
-      item.Start = 800 + i;
-      item.End = 900;
-      item.Level = 1;
-      std::snprintf(item.Title, sizeof item.Title, "s%d", i);
-    }
-    std::vector<unsigned char> part = day->Bytes(stem);
-    file.insert(file.end(), part.begin() + (file.empty() ? 0 : kMrdRecordSize), part.end());
-  }
-  return file;
+  DayFileBuilder day;
+  day.Stem(stem);
+  for (int i = 0; i < count; ++i) day.Schedule(800 + i, 900, ("s" + std::to_string(i)).c_str());
+  return day.Bytes();
 }
 
 // Holds a file open as another program may: no sharing at all.

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/day_file_writer.h"
 #include "core/day_html.h"
 #include "core/library_list.h"
 #include "dialog_driver.h"
@@ -22,6 +21,7 @@
 #include "shell/shared_records.h"
 #include "test_env.h"
 #include "test_seam.h"
+#include "tests/shared/day_file_builder.h"
 
 namespace {
 
@@ -117,19 +117,8 @@ TEST_F(HtmlExportTest, WeekExportReadsTheDayFilesOfTheCurrentLibrary) {
   ASSERT_TRUE(WriteWholeFile(data.File("MIRNLIBN32"),
                              std::vector<unsigned char>(reinterpret_cast<unsigned char*>(&lib),
                                                         reinterpret_cast<unsigned char*>(&lib) + sizeof lib)));
-  DayRecord day{};
-  ScheduleItem schedules[kDayItemCount]{};
-  TodoItem todos[kDayItemCount]{};
-  day.ScheduleCount = 1;
-  schedules[0] = {};
-  schedules[0].Start = 1300;
-  schedules[0].End = 1400;
-  schedules[0].Level = 1;
-  schedules[0].Decided = 1;
-  std::strcpy(schedules[0].Title, "会議");
-  MrdHeader header{};
-  std::vector<unsigned char> file = WriteDayFile(header, day, schedules, todos, StampTime{99, 1, 3, 0, 0, 0});
-  ASSERT_TRUE(WriteWholeFile(data.File("lib\\YAV19990103.mrd"), file));
+  ASSERT_TRUE(
+      WriteWholeFile(data.File("lib\\YAV19990103.mrd"), DayFileBuilder().Schedule(1300, 1400, "会議", 1, 1).Bytes()));
 
   std::string proposed;
   const std::string path = out.File("week.htm");

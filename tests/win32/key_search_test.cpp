@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/day_file_writer.h"
 #include "core/key_list.h"
 #include "main_window_fixture.h"
 #include "modal_driver.h"
@@ -18,6 +17,7 @@
 #include "shell/regist_work.h"
 #include "shell/shared_dates.h"
 #include "shell/shared_records.h"
+#include "tests/shared/day_file_builder.h"
 
 namespace {
 
@@ -26,29 +26,13 @@ class KeySearchTest : public MainWindowFixture {
   // A document with one schedule item per key of scheduleKeys and one TO-DO
   // holding todoKey.
   void WriteDocument(const std::string& name, const std::vector<const char*>& scheduleKeys, const char* todoKey) {
-    MrdHeader header{};
-    DayRecord record{};
-    static ScheduleItem schedules[kDayItemCount];
-    static TodoItem todos[kDayItemCount];
-    std::memset(schedules, 0, sizeof schedules);
-    std::memset(todos, 0, sizeof todos);
+    DayFileBuilder day;
     for (size_t i = 0; i < scheduleKeys.size(); ++i) {
-      schedules[i].Start = static_cast<int32_t>(900 + 100 * i);
-      schedules[i].End = schedules[i].Start + 30;
-      std::snprintf(schedules[i].Title, sizeof schedules[i].Title, "予定%zu", i);
-      std::snprintf(schedules[i].Keys[1], sizeof schedules[i].Keys[1], "%s", scheduleKeys[i]);
-      schedules[i].Level = 3;
+      const int start = static_cast<int>(900 + 100 * i);
+      day.Schedule(start, start + 30, ("予定" + std::to_string(i)).c_str(), 3).Key(1, scheduleKeys[i]);
     }
-    record.ScheduleCount = static_cast<uint8_t>(scheduleKeys.size());
-    if (todoKey) {
-      todos[0].Time = 1700;
-      std::snprintf(todos[0].Title, sizeof todos[0].Title, "用事");
-      std::snprintf(todos[0].Keys[0], sizeof todos[0].Keys[0], "%s", todoKey);
-      todos[0].Level = 3;
-      record.TodoCount = 1;
-    }
-    ASSERT_TRUE(WriteWholeFile(Library() + "\\" + name,
-                               WriteDayFile(header, record, schedules, todos, StampTime{27, 5, 1, 0, 0, 0})));
+    if (todoKey) day.Todo(1700, 0, "用事", 3).Key(0, todoKey);
+    ASSERT_TRUE(WriteWholeFile(Library() + "\\" + name, day.Bytes()));
   }
   void WriteLibrary() {
     WriteDocument("YAV20270512.mrd", {"会議"}, "会議室");

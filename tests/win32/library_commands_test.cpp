@@ -12,7 +12,6 @@
 #include <string>
 
 #include "core/day_file_name.h"
-#include "core/day_file_writer.h"
 #include "core/library_list.h"
 #include "main_window_fixture.h"
 #include "resources/yavmor_ids.h"
@@ -25,6 +24,7 @@
 #include "shell/yavmor_app.h"
 #include "test_env.h"
 #include "test_seam.h"
+#include "tests/shared/day_file_builder.h"
 #include "winkit/frame_window.h"
 #include "winkit/gdi.h"
 
@@ -77,20 +77,8 @@ class LibraryCommandsTest : public MainWindowFixture {
     ::CreateDirectoryA(dir.c_str(), nullptr);
     char stem[kDayFileStemSize];
     MakeDayFileStem(stem, SelectedDate.tm_year, SelectedDate.tm_mon + 1, SelectedDate.tm_mday);
-    MrdHeader header{};
-    std::strcpy(header.Name, stem);
-    DayRecord day{};
-    static ScheduleItem schedules[kDayItemCount];
-    static TodoItem todos[kDayItemCount];
-    std::memset(schedules, 0, sizeof schedules);
-    std::memset(todos, 0, sizeof todos);
-    std::strcpy(schedules[0].Title, title);
-    schedules[0].Start = 900;
-    schedules[0].End = 1000;
-    schedules[0].Level = 1;
-    day.ScheduleCount = 1;
-    EXPECT_TRUE(WriteWholeFile(dir + "\\" + stem + ".mrd",
-                               WriteDayFile(header, day, schedules, todos, StampTime{1, 2, 3, 4, 5, 6})));
+    EXPECT_TRUE(
+        WriteWholeFile(dir + "\\" + stem + ".mrd", DayFileBuilder().Stem(stem).Schedule(900, 1000, title).Bytes()));
     return dir;
   }
 };

@@ -11,7 +11,6 @@
 
 #include "core/calendar_dates.h"
 #include "core/day_file_reader.h"
-#include "core/day_file_writer.h"
 #include "core/day_record.h"
 #include "core/fixed_data.h"
 #include "core/holiday_table.h"
@@ -26,6 +25,7 @@
 #include "shell/shared_records.h"
 #include "shell/user_messages.h"
 #include "shell/yavmor_app.h"
+#include "tests/shared/day_file_builder.h"
 #include "winkit/frame_window.h"
 #include "winkit/status_bar.h"
 
@@ -33,25 +33,12 @@ namespace {
 
 // A day file with one schedule item and one TO-DO, written by the program's writer.
 std::vector<unsigned char> SampleDay(const std::string& stem) {
-  MrdHeader header{};
-  std::strcpy(header.Name, stem.c_str());
-  DayRecord day{};
-  static ScheduleItem schedules[kDayItemCount];
-  static TodoItem todos[kDayItemCount];
-  std::memset(schedules, 0, sizeof schedules);
-  std::memset(todos, 0, sizeof todos);
-  std::strcpy(schedules[0].Title, "会議");
-  schedules[0].Start = 930;
-  schedules[0].End = 1030;
-  schedules[0].Level = 2;
-  std::strcpy(schedules[0].Body, "議題\r\n予算");
-  std::strcpy(todos[0].Title, "報告書");
-  todos[0].Time = 1700;
-  todos[0].Due = 1224;
-  todos[0].Level = 1;
-  day.ScheduleCount = 1;
-  day.TodoCount = 1;
-  return WriteDayFile(header, day, schedules, todos, StampTime{1, 2, 3, 4, 5, 6});
+  return DayFileBuilder()
+      .Stem(stem)
+      .Schedule(930, 1030, "会議", 2)
+      .Body("議題\r\n予算")
+      .Todo(1700, 1224, "報告書", 1)
+      .Bytes();
 }
 
 using MainWindowTest = MainWindowFixture;

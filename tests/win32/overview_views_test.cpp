@@ -3,17 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "core/day_file_writer.h"
 #include "core/line_buffer.h"
 #include "core/overview_view.h"
 #include "core/view_state.h"
 #include "main_window_fixture.h"
 #include "resources/yavmor_ids.h"
 #include "shell/shared_dates.h"
+#include "tests/shared/day_file_builder.h"
 
 namespace {
 
@@ -23,26 +22,13 @@ class OverviewViewsTest : public MainWindowFixture {
   void WriteDay(int32_t yymmdd, int decided = 0) {
     char stem[kDayFileStemSize];
     ASSERT_TRUE(OverviewDayFileStem(stem, yymmdd));
-    MrdHeader header{};
-    std::strcpy(header.Name, stem);
-    DayRecord day{};
-    static ScheduleItem schedules[kDayItemCount];
-    static TodoItem todos[kDayItemCount];
-    std::memset(schedules, 0, sizeof schedules);
-    std::memset(todos, 0, sizeof todos);
-    std::snprintf(schedules[0].Title, sizeof schedules[0].Title, "予定%06d", static_cast<int>(yymmdd));
-    schedules[0].Start = 900;
-    schedules[0].End = 1000;
-    schedules[0].Level = 1;
-    schedules[0].Decided = static_cast<uint8_t>(decided);
-    std::snprintf(todos[0].Title, sizeof todos[0].Title, "用事%06d", static_cast<int>(yymmdd));
-    todos[0].Time = 1200;
-    todos[0].Due = 1231;
-    todos[0].Level = 3;
-    day.ScheduleCount = 1;
-    day.TodoCount = 1;
-    ASSERT_TRUE(WriteWholeFile(Library() + "\\" + stem + ".mrd",
-                               WriteDayFile(header, day, schedules, todos, StampTime{27, 1, 1, 0, 0, 0})));
+    char title[32];
+    std::snprintf(title, sizeof title, "予定%06d", static_cast<int>(yymmdd));
+    DayFileBuilder day;
+    day.Stem(stem).Schedule(900, 1000, title, 1, decided);
+    std::snprintf(title, sizeof title, "用事%06d", static_cast<int>(yymmdd));
+    day.Todo(1200, 1231, title, 3);
+    ASSERT_TRUE(WriteWholeFile(Library() + "\\" + stem + ".mrd", day.Bytes()));
   }
   std::vector<std::string> Lines() {
     Window()->RegenerateLines();

@@ -5,13 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "core/day_file_reader.h"
-#include "core/day_file_writer.h"
 #include "dialogs/todo_list.h"
 #include "main_window_fixture.h"
 #include "modal_driver.h"
@@ -21,6 +19,7 @@
 #include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 #include "shell/user_messages.h"
+#include "tests/shared/day_file_builder.h"
 
 namespace {
 
@@ -47,21 +46,9 @@ class TodoListTest : public MainWindowFixture {
   }
   std::string May(int day) { return DayPath(27, 5, day); }
   void WriteDay(int day, const std::vector<Todo>& items) {
-    MrdHeader header{};
-    DayRecord record{};
-    static ScheduleItem schedules[kDayItemCount];
-    static TodoItem todos[kDayItemCount];
-    std::memset(schedules, 0, sizeof schedules);
-    std::memset(todos, 0, sizeof todos);
-    for (size_t i = 0; i < items.size(); ++i) {
-      todos[i].Time = items[i].Time;
-      std::snprintf(todos[i].Title, sizeof todos[i].Title, "%s", items[i].Title);
-      todos[i].Done = static_cast<uint8_t>(items[i].Done);
-      todos[i].Level = static_cast<uint8_t>(items[i].Level);
-      todos[i].Due = items[i].Due;
-    }
-    record.TodoCount = static_cast<uint8_t>(items.size());
-    ASSERT_TRUE(WriteWholeFile(May(day), WriteDayFile(header, record, schedules, todos, StampTime{27, 5, 1, 0, 0, 0})));
+    DayFileBuilder file;
+    for (const Todo& t : items) file.Todo(t.Time, t.Due, t.Title, t.Level, t.Done);
+    ASSERT_TRUE(WriteWholeFile(May(day), file.Bytes()));
   }
   // The titles of a day file's TO-DOs in slot order.
   std::vector<std::string> TitlesOf(const std::string& path) {

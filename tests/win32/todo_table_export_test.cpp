@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "core/day_file_writer.h"
 #include "core/overview_view.h"
 #include "core/view_state.h"
 #include "core/week_html.h"
@@ -16,6 +14,7 @@
 #include "main_window_fixture.h"
 #include "resources/yavmor_ids.h"
 #include "shell/shared_dates.h"
+#include "tests/shared/day_file_builder.h"
 
 namespace {
 
@@ -24,19 +23,8 @@ class TodoTableExportTest : public MainWindowFixture {
   void WriteTodos(int32_t yymmdd) {
     char stem[kDayFileStemSize];
     ASSERT_TRUE(OverviewDayFileStem(stem, yymmdd));
-    MrdHeader header{};
-    DayRecord day{};
-    static ScheduleItem schedules[kDayItemCount];
-    static TodoItem todos[kDayItemCount];
-    std::memset(schedules, 0, sizeof schedules);
-    std::memset(todos, 0, sizeof todos);
-    std::strcpy(todos[0].Title, "一二三四五六七八九十十一");  // 24 bytes
-    todos[0].Time = 900;
-    todos[0].Level = 2;
-    todos[0].Done = 1;
-    day.TodoCount = 1;
     ASSERT_TRUE(WriteWholeFile(Library() + "\\" + stem + ".mrd",
-                               WriteDayFile(header, day, schedules, todos, StampTime{27, 1, 1, 0, 0, 0})));
+                               DayFileBuilder().Todo(900, 0, "一二三四五六七八九十十一", 2, 1).Bytes()));  // 24 bytes
   }
 };
 

@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
-#include "core/day_file_writer.h"
 #include "core/overview_view.h"
 #include "core/view_state.h"
 #include "main_window_fixture.h"
@@ -15,6 +13,7 @@
 #include "shell/settings_record.h"
 #include "shell/shared_dates.h"
 #include "shell/yavmor_app.h"
+#include "tests/shared/day_file_builder.h"
 #include "winkit/device_contexts.h"
 #include "winkit/printer.h"
 
@@ -25,21 +24,10 @@ class TodoTableTest : public MainWindowFixture {
   void WriteTodos(int32_t yymmdd, int count, int level, int doneEvery) {
     char stem[kDayFileStemSize];
     ASSERT_TRUE(OverviewDayFileStem(stem, yymmdd));
-    MrdHeader header{};
-    DayRecord day{};
-    static ScheduleItem schedules[kDayItemCount];
-    static TodoItem todos[kDayItemCount];
-    std::memset(schedules, 0, sizeof schedules);
-    std::memset(todos, 0, sizeof todos);
-    for (int i = 0; i < count; ++i) {
-      todos[i].Time = 800 + i;
-      std::snprintf(todos[i].Title, sizeof todos[i].Title, "用事%d", i);
-      todos[i].Level = static_cast<uint8_t>(level);
-      todos[i].Done = doneEvery && i % doneEvery == 0;
-    }
-    day.TodoCount = static_cast<uint8_t>(count);
-    ASSERT_TRUE(WriteWholeFile(Library() + "\\" + stem + ".mrd",
-                               WriteDayFile(header, day, schedules, todos, StampTime{27, 1, 1, 0, 0, 0})));
+    DayFileBuilder day;
+    for (int i = 0; i < count; ++i)
+      day.Todo(800 + i, 0, ("用事" + std::to_string(i)).c_str(), level, doneEvery && i % doneEvery == 0);
+    ASSERT_TRUE(WriteWholeFile(Library() + "\\" + stem + ".mrd", day.Bytes()));
   }
 };
 
