@@ -52,6 +52,13 @@ class E2E : public ::testing::Test {
     ::PostMessageA(frame, WM_CLOSE, 0, 0);
     return program.WaitExit();
   }
+  // A first start makes the data directory and its libraries; it ends at once.
+  static void FirstStart(const TScratchDir& data) {
+    TProgram setup(Exe(), "", data.Path());
+    HWND frame = WaitForFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(CloseFrame(frame, setup), 0);
+  }
 };
 
 TEST_F(E2E, FirstRunShowsTheFrameAndSetsUpTheDataDirectory) {
@@ -202,13 +209,7 @@ TEST_F(E2E, R1AsSecondArgumentIsIgnored) {
 
 TEST_F(E2E, DayOfAnotherDateIsLoadedAndSavedBackWithTheSameRecords) {
   TScratchDir data("day");
-  {
-    // A first start makes the library; it ends at once.
-    TProgram setup(Exe(), "", data.Path());
-    HWND frame = WaitForFrame();
-    ASSERT_NE(frame, nullptr);
-    ASSERT_EQ(CloseFrame(frame, setup), 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(FirstStart(data));
   // Tomorrow's day, written with the program's own writer and an old stamp.
   time_t now = time(nullptr);
   struct tm today = *localtime(&now);
@@ -248,12 +249,7 @@ TEST_F(E2E, DayOfAnotherDateIsLoadedAndSavedBackWithTheSameRecords) {
 
 TEST_F(E2E, ItemEnteredInTheEntryDialogIsWrittenToTodaysFile) {
   TScratchDir data("entry");
-  {
-    TProgram setup(Exe(), "", data.Path());
-    HWND frame = WaitForFrame();
-    ASSERT_NE(frame, nullptr);
-    ASSERT_EQ(CloseFrame(frame, setup), 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(FirstStart(data));
   TProgram program(Exe(), "", data.Path());
   HWND frame = WaitForFrame();
   ASSERT_NE(frame, nullptr);
@@ -433,12 +429,7 @@ TEST_F(E2E, PrintedViewsShowTheirHeadersAndItemsAndThePreviewTakesTheFramesPlace
   TTestPrinter printer;
   ASSERT_TRUE(printer.Installed());
   TScratchDir data("印刷");
-  {
-    TProgram setup(Exe(), "", data.Path());
-    HWND frame = WaitForFrame();
-    ASSERT_NE(frame, nullptr);
-    ASSERT_EQ(CloseFrame(frame, setup), 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(FirstStart(data));
   time_t now = time(nullptr);
   struct tm today = *localtime(&now);
   int yy = today.tm_year % 100, month = today.tm_mon + 1, day = today.tm_mday;
@@ -585,12 +576,7 @@ std::vector<unsigned char> TwentyItems() {
 
 TEST_F(E2E, DayHeldByAnotherProgramOrReadInPartIsNeverLost) {
   TScratchDir data("保全");
-  {
-    TProgram setup(Exe(), "", data.Path());
-    HWND frame = WaitForFrame();
-    ASSERT_NE(frame, nullptr);
-    ASSERT_EQ(CloseFrame(frame, setup), 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(FirstStart(data));
   const std::string file = TomorrowsFile(data);
   const std::vector<unsigned char> before = TwentyItems();
   ASSERT_TRUE(WriteWholeFile(file, before));
@@ -632,12 +618,7 @@ TEST_F(E2E, DayHeldByAnotherProgramOrReadInPartIsNeverLost) {
 
 TEST_F(E2E, TodayOfTwoGigabytesStartsWithTheCalendarAndIsTold) {
   TScratchDir data("巨大");
-  {
-    TProgram setup(Exe(), "", data.Path());
-    HWND frame = WaitForFrame();
-    ASSERT_NE(frame, nullptr);
-    ASSERT_EQ(CloseFrame(frame, setup), 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(FirstStart(data));
   // 2,100 MB: a damaged or foreign file, far past anything a day can hold.
   const std::string todays = TodaysFile(data);
   ASSERT_TRUE(WriteWholeFile(todays, TwentyItems()));
