@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "dialog_driver.h"
 #include "main_window_fixture.h"
+#include "modal_driver.h"
 #include "resources/yavmor_ids.h"
 
 namespace {
@@ -28,34 +27,27 @@ class AboutTest : public MainWindowFixture {
   void SetUp() override {
     MainWindowFixture::SetUp();
     Start();
-    driver = std::make_unique<TDialogDriver>();
   }
-  void TearDown() override {
-    driver.reset();
-    MainWindowFixture::TearDown();
-  }
-  std::unique_ptr<TDialogDriver> driver;
 };
 
 TEST_F(AboutTest, ShowsTitleVersionAndIconAndClosesWithOkOrEscape) {
   for (int closeWith : {IDOK, IDCANCEL}) {
     std::vector<std::string> texts;
     bool icon = false;
-    driver->Then([&](HWND d) {
+    driver.Then([&](HWND d) {
       ::EnumChildWindows(d, CollectText, reinterpret_cast<LPARAM>(&texts));
       icon = ::SendDlgItemMessageA(d, IDI_YAVMOR, STM_GETICON, 0, 0) != 0;
       Click(d, closeWith);
     });
     Command(CM_ABOUT);
-    ASSERT_EQ(driver->Titles.size(), 1u);
-    EXPECT_EQ(driver->Titles.back(), "KYV's Torvane について");
+    ASSERT_EQ(driver.Titles.size(), 1u);
+    EXPECT_EQ(driver.Titles.back(), "KYV's Torvane について");
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], "KYV's Torvane ver 1.15");
     EXPECT_FALSE(texts[1].empty()) << "the rights notice";
     EXPECT_TRUE(icon);
-    EXPECT_EQ(driver->Pending(), 0u);
-    driver.reset();  // one driver at a time
-    driver = std::make_unique<TDialogDriver>();
+    EXPECT_EQ(driver.Pending(), 0u);
+    driver.Titles.clear();
   }
 }
 

@@ -1,6 +1,5 @@
-// The fixture of the address-book tests: a data directory with its address
-// directory, the registry value DIR naming it, the trace log, the transfer records
-// zeroed, a recording seam and a dialog driver.
+// The fixture of the address-book tests: the data directory with its address
+// directory, the transfer records zeroed and a driver of the modal dialogs.
 #pragma once
 #include <windows.h>
 
@@ -13,28 +12,18 @@
 #include "addressbook/inyu.h"
 #include "addressbook/personal.h"
 #include "core/person_file.h"
-#include "dialog_driver.h"
-#include "shell/mirnowllog.h"
-#include "shell/regist_work.h"
+#include "data_dir_fixture.h"
+#include "modal_driver.h"
 #include "test_env.h"
-#include "test_seam.h"
 
-class AddressDirTest : public ::testing::Test {
+class AddressDirTest : public DataDirFixture {
  protected:
+  AddressDirTest() : DataDirFixture("addr") {}
   void SetUp() override {
-    ResetRegistry();
-    ProductKey = new TRegistWork(kProductKeyPath);
-    ProductKey->WriteString("DIR", data.Path().c_str());
-    TraceLog = new mirnowllog("YAVMORLOG");
+    DataDirFixture::SetUp();
     ::CreateDirectoryA(Dir().c_str(), nullptr);
     std::memset(&PersonalXfer, 0, sizeof PersonalXfer);
     std::memset(&InyuXfer, 0, sizeof InyuXfer);
-  }
-  void TearDown() override {
-    delete TraceLog;
-    TraceLog = nullptr;
-    delete ProductKey;
-    ProductKey = nullptr;
   }
   std::string Dir() const { return data.File("人名ライブラリ"); }
   std::string PersonPath(const std::string& name) const { return Dir() + "\\" + name + ".mrd"; }
@@ -48,7 +37,5 @@ class AddressDirTest : public ::testing::Test {
     return v;
   }
 
-  TScratchDir data{"addr"};
-  TTestSeam seam;
-  TDialogDriver driver;
+  TModalDriver driver;
 };

@@ -15,7 +15,7 @@
 #include "core/link_page.h"
 #include "core/person_file.h"
 #include "address_dir_fixture.h"
-#include "dialog_driver.h"
+#include "modal_driver.h"
 #include "resources/yavmor_ids.h"
 #include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
@@ -25,10 +25,6 @@
 namespace {
 
 const StampTime kOld = {99, 12, 31, 23, 59, 58};
-
-void Press(HWND dialog, int id) {
-  ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
-}
 
 class AddressBookTest : public AddressDirTest {
  protected:
@@ -49,7 +45,7 @@ class AddressBookTest : public AddressDirTest {
   // Opens the list, presses its export button and closes it.
   void ExportFromTheList() {
     driver.Then([](HWND d) {
-      Press(d, IDC_LIST_EXPORT);
+      Click(d, IDC_LIST_EXPORT);
       Click(d, IDCANCEL);
     });
     JinmeiList list(nullptr);
@@ -152,7 +148,7 @@ TEST_F(AddressBookTest, NamesThatCannotNameAFileAreRefusedAndTheDialogStays) {
     seam.Boxes.clear();
     driver.Then([&](HWND d) {
       SetItemText(d, Edit(1), name);
-      Press(d, IDOK);
+      Click(d, IDOK);
       Click(d, IDCANCEL);
     });
     EXPECT_EQ(RunPersonal(""), 0) << name;
@@ -168,7 +164,7 @@ TEST_F(AddressBookTest, AFileThatCannotBeWrittenIsReportedAndNothingIsDeleted) {
   ::CreateDirectoryA(PersonPath("新").c_str(), nullptr);  // a folder where the file would go
   driver.Then([](HWND d) {
     SetItemText(d, Edit(1), "新");
-    Press(d, IDOK);
+    Click(d, IDOK);
     Click(d, IDCANCEL);
   });
   EXPECT_EQ(RunPersonal("旧"), 0);
@@ -180,7 +176,7 @@ TEST_F(AddressBookTest, AFileThatCannotBeWrittenIsReportedAndNothingIsDeleted) {
 TEST_F(AddressBookTest, DialPutsTheNumberOnTheClipboardAndStartsTheDialer) {
   driver.Then([](HWND d) {
     SetItemText(d, Edit(6), "03-9876");
-    Press(d, IDC_PERSON_DIAL);
+    Click(d, IDC_PERSON_DIAL);
     Click(d, IDCANCEL);
   });
   RunPersonal("");
@@ -200,7 +196,7 @@ TEST_F(AddressBookTest, UrlJumpOpensTheLinkPageWithTheAddressEscaped) {
   const std::string url = "http://example.jp/?a=1&b=\"><script>";
   driver.Then([&](HWND d) {
     SetItemText(d, Edit(4), url);
-    Press(d, IDC_PERSON_URLJUMP);
+    Click(d, IDC_PERSON_URLJUMP);
     Click(d, IDCANCEL);
   });
   RunPersonal("");
@@ -223,11 +219,11 @@ TEST_F(AddressBookTest, ListByKanaRowWithButtonStates) {
   driver.Then([&](HWND d) {
     lists.push_back(ListNames(d));
     allEnabled.push_back(::IsWindowEnabled(::GetDlgItem(d, IDC_LIST_ALL)));
-    Press(d, IDC_LIST_ROW_FIRST + 1);  // か
+    Click(d, IDC_LIST_ROW_FIRST + 1);  // か
     lists.push_back(ListNames(d));
     allEnabled.push_back(::IsWindowEnabled(::GetDlgItem(d, IDC_LIST_ALL)));
     kaEnabled.push_back(::IsWindowEnabled(::GetDlgItem(d, IDC_LIST_ROW_FIRST + 1)));
-    Press(d, IDC_LIST_ROW_FIRST);  // あ
+    Click(d, IDC_LIST_ROW_FIRST);  // あ
     lists.push_back(ListNames(d));
     kaEnabled.push_back(::IsWindowEnabled(::GetDlgItem(d, IDC_LIST_ROW_FIRST + 1)));
     Click(d, IDCANCEL);
@@ -270,9 +266,9 @@ TEST_F(AddressBookTest, EachRowListsWhatTheSortedListMadeNameByNameHolds) {
   std::vector<std::vector<std::string>> lists;
   driver.Then([&](HWND d) {
     lists.push_back(ListNames(d));
-    Press(d, IDC_LIST_ROW_FIRST + 1);  // か
+    Click(d, IDC_LIST_ROW_FIRST + 1);  // か
     lists.push_back(ListNames(d));
-    Press(d, IDC_LIST_ALL);
+    Click(d, IDC_LIST_ALL);
     lists.push_back(ListNames(d));
     Click(d, IDCANCEL);
   });
@@ -297,14 +293,14 @@ TEST_F(AddressBookTest, CallUpReplacesTheRenamedEntryInPlaceAndNewIsAdded) {
   driver
       .Then([&](HWND d) {
         ::SendDlgItemMessageA(d, IDC_LIST_NAMES, CB_SETCURSEL, 0, 0);
-        Press(d, IDOK);
+        Click(d, IDOK);
         renamed = ListNames(d);
         selected = static_cast<int>(::SendDlgItemMessageA(d, IDC_LIST_NAMES, CB_GETCURSEL, 0, 0));
-        Press(d, IDC_LIST_ROW_FIRST + 1);  // か: the new name is added all the same
-        Press(d, IDC_LIST_NEW);
+        Click(d, IDC_LIST_ROW_FIRST + 1);  // か: the new name is added all the same
+        Click(d, IDC_LIST_NEW);
         added = ListNames(d);
         SetItemText(d, IDC_LIST_NAMES, "無い人");
-        Press(d, IDOK);
+        Click(d, IDOK);
         Click(d, IDCANCEL);
       })
       .Then([](HWND d) {
@@ -330,9 +326,9 @@ TEST_F(AddressBookTest, EmptyNameCallUpWarnsAndDeleteRemovesTheFile) {
   Person("消す人", "けす");
   std::vector<std::string> after;
   driver.Then([&](HWND d) {
-    Press(d, IDOK);
+    Click(d, IDOK);
     ::SendDlgItemMessageA(d, IDC_LIST_NAMES, CB_SETCURSEL, 0, 0);
-    Press(d, IDC_LIST_DELETE);
+    Click(d, IDC_LIST_DELETE);
     after = ListNames(d);
     Click(d, IDCANCEL);
   });
@@ -370,12 +366,12 @@ TEST_F(AddressBookTest, AnExportThatCannotBeWrittenIsReported) {
 
 TEST_F(AddressBookTest, HelpOfTheRecordAndTheListOpensTheAddressBookKeyword) {
   driver.Then([](HWND d) {
-    Press(d, IDC_PERSON_HELP);
+    Click(d, IDC_PERSON_HELP);
     Click(d, IDCANCEL);
   });
   EXPECT_EQ(RunPersonal(""), 0);
   driver.Then([](HWND d) {
-    Press(d, IDC_LIST_HELP);
+    Click(d, IDC_LIST_HELP);
     Click(d, IDCANCEL);
   });
   JinmeiList list(nullptr);

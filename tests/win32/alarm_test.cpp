@@ -42,7 +42,7 @@ std::vector<std::string> Beeps(int n = 5) { return std::vector<std::string>(stat
 class AlarmTest : public MainWindowFixture {
  protected:
   void SetUp() override {
-    ResetRegistry();
+    MainWindowFixture::SetUp();
     seam.FixedNow = LocalTime(2027, 3, 1, 8, 0, 0);
     // A first start makes the data directory and the library.
     Start();
@@ -191,7 +191,8 @@ TEST_F(AlarmTest, APeriodicAlarmThatWentOffStaysSilentAfterARestartUntilMidnight
   const std::vector<std::string> chime{"open \"C:\\chime.wav\"", "play \"C:\\chime.wav\""};
   TickAt(LocalTime(2027, 3, 1, 7, 30, 5));
   ASSERT_EQ(seam.Sounds, chime);
-  WhileModal([&] { Command(CM_PERIODICALARMS); }, [](HWND d) { Click(d, IDOK); });
+  driver.Then([](HWND d) { Click(d, IDOK); });
+  Command(CM_PERIODICALARMS);
   auto restartAt = [&](time_t when) {
     Stop();
     seam.FixedNow = when;
@@ -251,10 +252,7 @@ TEST_F(AlarmTest, MidnightRollsOverOnceAlsoWithTheCalendarClosedOrATickMissed) {
 }
 
 TEST_F(AlarmTest, CountdownRunsOnTheGaugeAndEndsWithItsSound) {
-  ProductKey = new TRegistWork(kProductKeyPath);
-  SetDword("F7_SLD", 45);
-  delete ProductKey;
-  ProductKey = nullptr;
+  Preset([&] { SetDword("F7_SLD", 45); });
   time_t start = LocalTime(2027, 3, 1, 10, 0, 0);
   seam.FixedNow = start;
   Start();
@@ -335,11 +333,10 @@ TEST_F(AlarmTest, BarsFromTheSettings) {
 }
 
 TEST_F(AlarmTest, FunctionKeysShowTheirCommands) {
-  ProductKey = new TRegistWork(kProductKeyPath);
-  SetDword("F4_B1", CM_PREVDAY);
-  SetDword("F4_B12", CM_NEXTDAY);
-  delete ProductKey;
-  ProductKey = nullptr;
+  Preset([&] {
+    SetDword("F4_B1", CM_PREVDAY);
+    SetDword("F4_B12", CM_NEXTDAY);
+  });
   Start();
   ToolbarBase* keys = TheSettings->FunctionBar;
   std::vector<int> ids;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data_dir_fixture.h"
 #include "dialogs/calendar_pro.h"
 #include "resources/yavmor_ids.h"
 #include "shell/regist_work.h"
@@ -59,18 +60,6 @@ class TRecordingParent : public TWindow {
 
 void PrintTo(const TRecordingParent::Posted& p, std::ostream* os) { *os << "{" << p.Msg << ", " << p.W << "}"; }
 
-// Also keeps the help command and keyword.
-class THelpSeam : public TTestSeam {
- public:
-  BOOL WinHelp(HWND owner, const char* file, UINT command, ULONG_PTR data) override {
-    Commands.push_back(command);
-    Keywords.push_back(reinterpret_cast<const char*>(data));
-    return TTestSeam::WinHelp(owner, file, command, data);
-  }
-  std::vector<UINT> Commands;
-  std::vector<std::string> Keywords;
-};
-
 struct Date {
   int yy, month, day;
 };
@@ -115,16 +104,14 @@ size_t Count(const std::vector<COLORREF>& pixels, COLORREF colour) {
   return n;
 }
 
-class CalendarTest : public ::testing::Test {
+class CalendarTest : public DataDirFixture {
  protected:
+  CalendarTest() : DataDirFixture("calendar") {}
   void SetUp() override {
-    ResetRegistry();
-    ProductKey = new TRegistWork(kProductKeyPath);
-    ProductKey->WriteString("DIR", data.Path().c_str());
+    DataDirFixture::SetUp();
     WriteColour("CLDBAKCL", kBack);
     WriteColour("CLDBTNCL", kFace);
     TheSettings = new SettingsRecord();
-    TheDayRecord = new DayRecord();
     SetDate(SelectedDate, {24, 3, 15});
     SelectedDate.tm_wday = 5;
     SetDate(TodayDate, {24, 3, 12});
@@ -133,13 +120,9 @@ class CalendarTest : public ::testing::Test {
   void TearDown() override {
     calendar.reset();
     parent.Destroy();
-    delete TheDayRecord;
-    TheDayRecord = nullptr;
     delete TheSettings;
     TheSettings = nullptr;
-    delete ProductKey;
-    ProductKey = nullptr;
-    ResetRegistry();
+    DataDirFixture::TearDown();
   }
   static void WriteColour(const std::string& prefix, COLORREF c) {
     ProductKey->WriteDword((prefix + "R").c_str(), GetRValue(c));
@@ -178,8 +161,6 @@ class CalendarTest : public ::testing::Test {
     ::SendMessageA(calendar->GetHandle(), WM_VSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(Item(id)));
   }
 
-  TScratchDir data{"calendar"};
-  THelpSeam seam;
   TRecordingParent parent;
   std::unique_ptr<CalendarPro> calendar;
 };
@@ -579,8 +560,9 @@ TEST_F(CalendarTest, HelpButtonOpensTheHelpFileAtTheCalendarsKeyword) {
   Open();
   ::SendMessageA(Item(IDC_CALHELP), BM_CLICK, 0, 0);
   EXPECT_EQ(seam.HelpFiles, std::vector<std::string>{data.Path() + "\\yavmor.hlp"});
-  EXPECT_EQ(seam.Commands, std::vector<UINT>{HELP_KEY});
-  EXPECT_EQ(seam.Keywords, std::vector<std::string>{"カレンダの説明"});
+  ASSERT_EQ(seam.HelpCalls.size(), 1u);
+  EXPECT_EQ(seam.HelpCalls[0].Command, static_cast<UINT>(HELP_KEY));
+  EXPECT_STREQ(reinterpret_cast<const char*>(seam.HelpCalls[0].Data), "カレンダの説明");
 }
 
 TEST_F(CalendarTest, SwitchHidesTheFrameThenShowsIt) {

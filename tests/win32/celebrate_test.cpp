@@ -49,7 +49,7 @@ TEST_F(CelebrateTest, ListsTheTableInDateOrderAndRefusesDuplicates) {
   Start();
   Holiday(0, 1103, "文化の日");
   Holiday(1, 101, "元日");
-  WhileModal([&] { Command(CM_HOLIDAYS); }, [&](HWND d) {
+  driver.Then([&](HWND d) {
     EXPECT_EQ(ItemText(d, IDC_CEL_MONTH), "01");
     EXPECT_EQ(ItemText(d, IDC_CEL_DAY), "01");
     EXPECT_EQ(Lines(d), (std::vector<std::string>{" 1 月  1 日  元日", "11 月  3 日  文化の日"}));
@@ -61,6 +61,7 @@ TEST_F(CelebrateTest, ListsTheTableInDateOrderAndRefusesDuplicates) {
                                                    "11 月  3 日  文化の日"}));
     Click(d, IDC_CEL_CLOSE);
   });
+  Command(CM_HOLIDAYS);
   ASSERT_EQ(seam.Boxes.size(), 1u);
   EXPECT_EQ(seam.Boxes[0].Text, "既に登録日が存在しています");
   EXPECT_EQ(seam.Boxes[0].Caption, "通告");
@@ -79,13 +80,14 @@ TEST_F(CelebrateTest, DeleteRebuildsTheTableInDateOrder) {
   Holiday(0, 1123, "勤労感謝の日");
   Holiday(1, 505, "こどもの日");
   Holiday(2, 101, "元日");
-  WhileModal([&] { Command(CM_HOLIDAYS); }, [&](HWND d) {
+  driver.Then([&](HWND d) {
     Select(d, 1);  // 5 May
     Click(d, IDC_CEL_DELETE);
     EXPECT_EQ(Lines(d).size(), 2u);
     Register(d, "05", "05", "こどもの日");  // registers again after the delete
     Click(d, IDC_CEL_CLOSE);
   });
+  Command(CM_HOLIDAYS);
   EXPECT_TRUE(seam.Boxes.empty());
   EXPECT_EQ(TheDayRecord->Holidays[0].Key, 101);
   EXPECT_STREQ(TheDayRecord->Holidays[0].Name, "元日");
@@ -97,7 +99,7 @@ TEST_F(CelebrateTest, DeleteRebuildsTheTableInDateOrder) {
 
 TEST_F(CelebrateTest, DaySpinFollowsTheShownMonthAndFebruaryAccepts29) {
   Start();
-  WhileModal([&] { Command(CM_HOLIDAYS); }, [&](HWND d) {
+  driver.Then([&](HWND d) {
     Scroll(d, IDC_CEL_DAYSPIN, SB_LINEDOWN);
     EXPECT_EQ(ItemText(d, IDC_CEL_DAY), "31") << "January runs 1-31";
     Scroll(d, IDC_CEL_MONTHSPIN, SB_LINEUP);
@@ -115,6 +117,7 @@ TEST_F(CelebrateTest, DaySpinFollowsTheShownMonthAndFebruaryAccepts29) {
     Register(d, "02", "29", "閏");
     Click(d, IDC_CEL_CLOSE);
   });
+  Command(CM_HOLIDAYS);
   EXPECT_EQ(TheDayRecord->Holidays[0].Key, 229);
 }
 
@@ -123,13 +126,14 @@ TEST_F(CelebrateTest, AFullTableRefusesAndLongNamesAreCutToTheirField) {
   for (int i = 0; i < kHolidayCount - 1; ++i) Holiday(i, 701 + i, "x");
   std::string name;
   while (name.size() < 100) name += "祝";
-  WhileModal([&] { Command(CM_HOLIDAYS); }, [&](HWND d) {
+  driver.Then([&](HWND d) {
     Register(d, "01", "01", name.c_str());
     Register(d, "01", "02", "33rd");
     EXPECT_EQ(Lines(d).size(), 32u);
     EXPECT_EQ(Lines(d)[0], " 1 月  1 日  " + name) << "the list shows the name whole";
     Click(d, IDC_CEL_CLOSE);
   });
+  Command(CM_HOLIDAYS);
   ASSERT_EQ(seam.Boxes.size(), 1u);
   EXPECT_EQ(seam.Boxes[0].Caption, "通告");
   EXPECT_EQ(std::string(TheDayRecord->Holidays[31].Name), name.substr(0, 62));
@@ -158,13 +162,14 @@ TEST_F(CelebrateTest, TheCalendarShowsANewHolidayAtOnce) {
   char month[8], date[8];
   std::snprintf(month, sizeof month, "%02d", SelectedDate.tm_mon + 1);
   std::snprintf(date, sizeof date, "%02d", day);
-  WhileModal([&] { Command(CM_HOLIDAYS); }, [&](HWND d) {
+  driver.Then([&](HWND d) {
     // Away from the calendar, so that its closing uncovers no cell.
     ::SetWindowPos(d, nullptr, 2000, 2000, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Register(d, month, date, "記念日");
     ::RedrawWindow(calendar->GetHandle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     Click(d, IDC_CEL_CLOSE);
   });
+  Command(CM_HOLIDAYS);
   EXPECT_GT(reds(), 0) << day;
 }
 

@@ -14,8 +14,8 @@
 
 #include "alarm_days.h"
 #include "core/toolbar_kinds.h"
-#include "dialog_driver.h"
 #include "main_window_fixture.h"
+#include "modal_driver.h"
 #include "resources/yavmor_ids.h"
 #include "sheet/alarm_window.h"
 #include "shell/regist_work.h"
@@ -50,9 +50,6 @@ HWND Page(HWND sheet, int index) {
 }
 
 bool ApplyEnabled(HWND sheet) { return ::IsWindowEnabled(::GetDlgItem(sheet, kApplyButton)) != FALSE; }
-
-void Check(HWND page, int id) { ::SendMessageA(::GetDlgItem(page, id), BM_CLICK, 0, 0); }
-bool IsChecked(HWND page, int id) { return ::IsDlgButtonChecked(page, id) == BST_CHECKED; }
 
 // A click in a list view as the user's: the item becomes the selected one.
 void SelectItem(HWND page, int listId, int item) {
@@ -114,8 +111,7 @@ class CustomizeTest : public MainWindowFixture {
   // Runs command 5005. The script works on the sheet and ends it with Ok() or
   // Cancel(); the later steps answer the dialogs it opens. A script that stopped
   // early (a failed assertion) leaves the sheet to be cancelled here.
-  void Customize(std::function<void(HWND)> script, std::vector<TDialogDriver::Step> dialogs = {}) {
-    TDialogDriver driver;
+  void Customize(std::function<void(HWND)> script, std::vector<TModalDriver::Step> dialogs = {}) {
     driver.Then([&](HWND sheet) {
       Ended = false;
       char title[64] = "";
@@ -230,7 +226,7 @@ TEST_F(CustomizeTest, AdvanceAlarmPage) {
   // Apply, then Cancel: what was applied stays.
   Customize([&](HWND sheet) {
     HWND page = Page(sheet, kAlarmPage);
-    Check(page, IDC_ALARMDEF_ON);
+    Click(page, IDC_ALARMDEF_ON);
     EXPECT_TRUE(ApplyEnabled(sheet));
     ::SendMessageA(::GetDlgItem(page, IDC_ALARMDEF_MINUTES), TBM_SETPOS, TRUE, 20);
     ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
@@ -260,11 +256,11 @@ TEST_F(CustomizeTest, GeneralPage) {
     EXPECT_TRUE(IsChecked(page, IDC_CUSTMZ_TODOOFF));
     EXPECT_EQ(ItemText(page, IDC_CUSTMZ_LINEFIX), "-3");
     EXPECT_FALSE(ApplyEnabled(sheet)) << "filling the page is no change";
-    Check(page, IDC_CUSTMZ_MONDAY);
+    Click(page, IDC_CUSTMZ_MONDAY);
     EXPECT_TRUE(ApplyEnabled(sheet));
-    Check(page, IDC_CUSTMZ_RESIDENT);
-    Check(page, IDC_CUSTMZ_KEEPCAL);
-    Check(page, IDC_CUSTMZ_NOTOOLBAR);
+    Click(page, IDC_CUSTMZ_RESIDENT);
+    Click(page, IDC_CUSTMZ_KEEPCAL);
+    Click(page, IDC_CUSTMZ_NOTOOLBAR);
     ::SetDlgItemTextA(page, IDC_CUSTMZ_LINEFIX, "+2");
     Ok(sheet);
   });
@@ -323,11 +319,11 @@ TEST_F(CustomizeTest, ColourPageWithTheColourDialog) {
         EXPECT_EQ(MiddlePixel(page, IDC_COLORDEF_TEXT), RGB(44, 0, 200));
         EXPECT_EQ(MiddlePixel(page, 6181), RGB(0, 255, 0));
         EXPECT_FALSE(ApplyEnabled(sheet));
-        Check(page, IDC_COLORDEF_TEXT);
+        Click(page, IDC_COLORDEF_TEXT);
         EXPECT_EQ(MiddlePixel(page, IDC_COLORDEF_TEXT), RGB(10, 20, 30));
-        Check(page, 6181);  // cancelled: the colour stays, the page counts as changed
+        Click(page, 6181);  // cancelled: the colour stays, the page counts as changed
         EXPECT_TRUE(ApplyEnabled(sheet));
-        Check(page, IDC_COLORDEF_CALBTN);
+        Click(page, IDC_COLORDEF_CALBTN);
         EXPECT_EQ(MiddlePixel(page, IDC_COLORDEF_CALBTN), RGB(255, 128, 0));
         Ok(sheet);
       },
@@ -368,25 +364,25 @@ TEST_F(CustomizeTest, FunctionKeyPage) {
     EXPECT_TRUE(IsChecked(page, IDC_FUNCDEF_F1));
     EXPECT_EQ(ItemText(page, IDC_FUNCDEF_LABEL1 + 2), "前日");
     // Nothing chosen yet: Set does nothing.
-    Check(page, IDC_FUNCDEF_SET);
+    Click(page, IDC_FUNCDEF_SET);
     EXPECT_EQ(TheSettings->FunctionKeys[0], CM_PREVDAY);
     EXPECT_FALSE(ApplyEnabled(sheet));
     // F5 takes "today" at once, before the sheet is closed.
-    Check(page, IDC_FUNCDEF_F1 + 4);
+    Click(page, IDC_FUNCDEF_F1 + 4);
     SelectItem(page, IDC_FUNCDEF_LIST, 5);
-    Check(page, IDC_FUNCDEF_SET);
+    Click(page, IDC_FUNCDEF_SET);
     EXPECT_EQ(TheSettings->FunctionKeys[4], CM_TODAY);
     EXPECT_EQ(ItemText(page, IDC_FUNCDEF_LABEL1 + 4), "今日へ移動");
     EXPECT_TRUE(ApplyEnabled(sheet));
     // The separator has no command for a key.
-    Check(page, IDC_FUNCDEF_F1 + 5);
+    Click(page, IDC_FUNCDEF_F1 + 5);
     SelectItem(page, IDC_FUNCDEF_LIST, 25);
-    Check(page, IDC_FUNCDEF_SET);
+    Click(page, IDC_FUNCDEF_SET);
     EXPECT_EQ(TheSettings->FunctionKeys[5], 0);
     EXPECT_EQ(ItemText(page, IDC_FUNCDEF_LABEL1 + 5), "");
     // Clear on F1.
-    Check(page, IDC_FUNCDEF_F1);
-    Check(page, IDC_FUNCDEF_CLEAR);
+    Click(page, IDC_FUNCDEF_F1);
+    Click(page, IDC_FUNCDEF_CLEAR);
     EXPECT_EQ(TheSettings->FunctionKeys[0], 0);
     Ok(sheet);
   });
@@ -418,8 +414,8 @@ TEST_F(CustomizeTest, WithoutTheCandidateFile) {
     EXPECT_TRUE(Items(keys, IDC_FUNCDEF_LIST).empty());
     EXPECT_EQ(ItemText(keys, IDC_FUNCDEF_CAPTION), "btndfYavがありません") << "the page says why";
     EXPECT_EQ(ItemText(keys, IDC_FUNCDEF_LABEL1 + 2), "前日");
-    Check(keys, IDC_FUNCDEF_F1 + 2);
-    Check(keys, IDC_FUNCDEF_CLEAR);
+    Click(keys, IDC_FUNCDEF_F1 + 2);
+    Click(keys, IDC_FUNCDEF_CLEAR);
     EXPECT_EQ(TheSettings->FunctionKeys[2], 0);
     HWND tools = Page(sheet, kToolbarPage);
     std::vector<std::string> slots = Items(tools, IDC_BTNDEF_SLOTS);
@@ -428,7 +424,7 @@ TEST_F(CustomizeTest, WithoutTheCandidateFile) {
     EXPECT_TRUE(Items(tools, IDC_BTNDEF_CANDIDATES).empty());
     EXPECT_EQ(ItemText(tools, IDC_BTNDEF_CAPTION), "btndfYavがありません");
     SelectItem(tools, IDC_BTNDEF_SLOTS, 0);
-    Check(tools, IDC_BTNDEF_DELETE);
+    Click(tools, IDC_BTNDEF_DELETE);
     EXPECT_EQ(Items(tools, IDC_BTNDEF_SLOTS).size(), 25u);
     Ok(sheet);
   });
@@ -452,32 +448,32 @@ TEST_F(CustomizeTest, ToolbarPageEditsTheSlotsAndTheNextStartFollows) {
     ASSERT_EQ(Items(page, IDC_BTNDEF_CANDIDATES).size(), 26u);
     // Nothing selected: no insert, no delete, no move.
     SelectItem(page, IDC_BTNDEF_CANDIDATES, 5);  // today
-    for (int button : {IDC_BTNDEF_INSERT, IDC_BTNDEF_DELETE, IDC_BTNDEF_UP, IDC_BTNDEF_DOWN}) Check(page, button);
+    for (int button : {IDC_BTNDEF_INSERT, IDC_BTNDEF_DELETE, IDC_BTNDEF_UP, IDC_BTNDEF_DOWN}) Click(page, button);
     EXPECT_EQ(Items(page, IDC_BTNDEF_SLOTS), slots);
     EXPECT_FALSE(ApplyEnabled(sheet));
     // Insert after the first slot; the selection is gone afterwards.
     SelectItem(page, IDC_BTNDEF_SLOTS, 0);
-    Check(page, IDC_BTNDEF_INSERT);
+    Click(page, IDC_BTNDEF_INSERT);
     EXPECT_EQ(Items(page, IDC_BTNDEF_SLOTS)[1], "今日へ移動");
     EXPECT_TRUE(ApplyEnabled(sheet));
-    Check(page, IDC_BTNDEF_DOWN);
+    Click(page, IDC_BTNDEF_DOWN);
     EXPECT_EQ(Items(page, IDC_BTNDEF_SLOTS)[1], "今日へ移動") << "a move needs a new click";
     // Up on the first and down on the last do nothing.
     SelectItem(page, IDC_BTNDEF_SLOTS, 0);
-    Check(page, IDC_BTNDEF_UP);
+    Click(page, IDC_BTNDEF_UP);
     SelectItem(page, IDC_BTNDEF_SLOTS, 26);
-    Check(page, IDC_BTNDEF_DOWN);
+    Click(page, IDC_BTNDEF_DOWN);
     EXPECT_EQ(Items(page, IDC_BTNDEF_SLOTS)[0], "コピー");
     EXPECT_EQ(Items(page, IDC_BTNDEF_SLOTS)[26], "－－区切り－－");
     SelectItem(page, IDC_BTNDEF_SLOTS, 1);
-    Check(page, IDC_BTNDEF_UP);
+    Click(page, IDC_BTNDEF_UP);
     EXPECT_EQ(Items(page, IDC_BTNDEF_SLOTS)[0], "今日へ移動");
     // A separator after the new first slot, then the second slot deleted.
     SelectItem(page, IDC_BTNDEF_SLOTS, 0);
     SelectItem(page, IDC_BTNDEF_CANDIDATES, 25);
-    Check(page, IDC_BTNDEF_INSERT);
+    Click(page, IDC_BTNDEF_INSERT);
     SelectItem(page, IDC_BTNDEF_SLOTS, 2);
-    Check(page, IDC_BTNDEF_DELETE);
+    Click(page, IDC_BTNDEF_DELETE);
     slots = Items(page, IDC_BTNDEF_SLOTS);
     ASSERT_EQ(slots.size(), 27u);
     EXPECT_EQ(slots[0], "今日へ移動");
@@ -514,11 +510,11 @@ TEST_F(CustomizeTest, ThirtySlotsAtMostAndAnEmptyToolBar) {
     SelectItem(page, IDC_BTNDEF_CANDIDATES, 0);
     for (int n = 26; n < 30; ++n) {
       SelectItem(page, IDC_BTNDEF_SLOTS, 0);
-      Check(page, IDC_BTNDEF_INSERT);
+      Click(page, IDC_BTNDEF_INSERT);
     }
     ASSERT_EQ(Items(page, IDC_BTNDEF_SLOTS).size(), 30u);
     SelectItem(page, IDC_BTNDEF_SLOTS, 0);
-    Check(page, IDC_BTNDEF_INSERT);
+    Click(page, IDC_BTNDEF_INSERT);
     EXPECT_EQ(Items(page, IDC_BTNDEF_SLOTS).size(), 30u);
     ASSERT_EQ(seam.Boxes.size(), 1u);
     EXPECT_EQ(seam.Boxes[0].Text, "ボタンの個数は３０個までです");
@@ -539,15 +535,15 @@ TEST_F(CustomizeTest, ThirtySlotsAtMostAndAnEmptyToolBar) {
     HWND page = Page(sheet, kToolbarPage);
     for (int n = 0; n < 30; ++n) {
       SelectItem(page, IDC_BTNDEF_SLOTS, 0);
-      Check(page, IDC_BTNDEF_DELETE);
+      Click(page, IDC_BTNDEF_DELETE);
     }
     EXPECT_TRUE(Items(page, IDC_BTNDEF_SLOTS).empty());
     // Into the empty list the chosen candidate goes without a selection.
     SelectItem(page, IDC_BTNDEF_CANDIDATES, 5);
-    Check(page, IDC_BTNDEF_INSERT);
+    Click(page, IDC_BTNDEF_INSERT);
     EXPECT_EQ(Items(page, IDC_BTNDEF_SLOTS), std::vector<std::string>{"今日へ移動"});
     SelectItem(page, IDC_BTNDEF_SLOTS, 0);
-    Check(page, IDC_BTNDEF_DELETE);
+    Click(page, IDC_BTNDEF_DELETE);
     Ok(sheet);
   });
   for (int n = 1; n <= 30; ++n) {
@@ -597,7 +593,7 @@ TEST_F(CustomizeTest, TheWindowWarnsAheadAfterTheAlarmPageWasApplied) {
   EXPECT_EQ(Window()->GetAlarmPopup(), nullptr) << "no warning ahead yet";
   Customize([&](HWND sheet) {
     HWND page = Page(sheet, kAlarmPage);
-    Check(page, IDC_ALARMDEF_ON);
+    Click(page, IDC_ALARMDEF_ON);
     ::SendMessageA(::GetDlgItem(page, IDC_ALARMDEF_MINUTES), TBM_SETPOS, TRUE, 10);
     ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
     Cancel(sheet);

@@ -247,11 +247,12 @@ TEST_F(DataSafetyTest, EntryWithoutALibraryIsRefusedBeforeItsDialog) {
   seam.Boxes.clear();
   for (UINT command : {CM_TIMETABLEINPUT, CM_TODOINPUT}) {
     bool opened = false;
-    WhileModal([&] { Command(command); }, [&](HWND d) {
+    driver.Then([&](HWND d) {
       opened = true;
       Click(d, IDCANCEL);
     });
-    modal_driver::Pending() = nullptr;
+    Command(command);
+    driver.Drop();
     EXPECT_FALSE(opened) << command << ": an item entered here would go nowhere";
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"通告:YAV(MIRN)ライブラリは未登録です。"}) << command;
     seam.Boxes.clear();

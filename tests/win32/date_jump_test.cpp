@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "dialog_driver.h"
 #include "dialogs/date_jump.h"
 #include "main_window_fixture.h"
+#include "modal_driver.h"
 #include "resources/yavmor_ids.h"
 #include "shell/loaded_day.h"
 #include "shell/shared_dates.h"
@@ -18,22 +18,13 @@
 
 namespace {
 
-void Scroll(HWND d, int bar, UINT code) {
-  ::SendMessageA(d, WM_VSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(::GetDlgItem(d, bar)));
-}
-
 class DateJumpTest : public MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
     Start();
-    driver = std::make_unique<TDialogDriver>();
     SelectedDate.tm_hour = 7;
     SelectedDate.tm_min = 7;
-  }
-  void TearDown() override {
-    driver.reset();
-    MainWindowFixture::TearDown();
   }
   // The dialog alone, from the given transfer texts.
   INT_PTR Run(const char* hour, const char* minute) {
@@ -42,20 +33,19 @@ class DateJumpTest : public MainWindowFixture {
     std::unique_ptr<DateJump> dialog(new DateJump(Window()));
     return dialog->Execute();
   }
-  std::unique_ptr<TDialogDriver> driver;
 };
 
 TEST_F(DateJumpTest, OkStoresTheTimeAsTheCursorTime) {
   std::string shown;
   bool readOnly = false;
-  driver->Then([&](HWND d) {
+  driver.Then([&](HWND d) {
     shown = ItemText(d, IDC_JUMP_HOUR) + ":" + ItemText(d, IDC_JUMP_MINUTE);
     readOnly = (::GetWindowLongA(::GetDlgItem(d, IDC_JUMP_HOUR), GWL_STYLE) & ES_READONLY) &&
                (::GetWindowLongA(::GetDlgItem(d, IDC_JUMP_MINUTE), GWL_STYLE) & ES_READONLY);
     Click(d, IDC_JUMP_OK);
   });
   EXPECT_EQ(Run("09", "30"), 1);
-  EXPECT_EQ(driver->Titles, std::vector<std::string>{"指定時間へジャンプ"});
+  EXPECT_EQ(driver.Titles, std::vector<std::string>{"指定時間へジャンプ"});
   EXPECT_EQ(shown, "09:30");
   EXPECT_TRUE(readOnly);
   EXPECT_EQ(SelectedDate.tm_hour, 9);
@@ -81,7 +71,7 @@ TEST_F(DateJumpTest, SpinsWrapAtTheEndsOfTheDay) {
   };
   for (const auto& c : cases) {
     std::string shown;
-    driver->Then([&](HWND d) {
+    driver.Then([&](HWND d) {
       Scroll(d, c.bar, c.code);
       shown = ItemText(d, IDC_JUMP_HOUR) + ":" + ItemText(d, IDC_JUMP_MINUTE);
       Click(d, IDC_JUMP_CANCEL);
@@ -102,8 +92,8 @@ TEST_F(DateJumpTest, ATimeOutsideTheDayIsRefusedAndTheDialogStays) {
   for (const auto& c : cases) {
     seam.Boxes.clear();
     bool stayed = false;
-    driver->Then([&](HWND d) {
-      ::SendMessageA(::GetDlgItem(d, IDC_JUMP_OK), BM_CLICK, 0, 0);
+    driver.Then([&](HWND d) {
+      Click(d, IDC_JUMP_OK);
       stayed = ::IsWindowVisible(d);
       Click(d, IDC_JUMP_CANCEL);
     });
@@ -117,8 +107,8 @@ TEST_F(DateJumpTest, ATimeOutsideTheDayIsRefusedAndTheDialogStays) {
 }
 
 TEST_F(DateJumpTest, HelpOpensTheScheduleEntryTopic) {
-  driver->Then([&](HWND d) {
-    ::SendMessageA(::GetDlgItem(d, IDC_JUMP_HELP), BM_CLICK, 0, 0);
+  driver.Then([&](HWND d) {
+    Click(d, IDC_JUMP_HELP);
     Click(d, IDC_JUMP_CANCEL);
   });
   Run("10", "00");
@@ -132,20 +122,20 @@ TEST_F(DateJumpTest, CommandProposesTheClockAndOpensTheEntryAtTheChosenTime) {
   TodayDate.tm_hour = 9;
   TodayDate.tm_min = 5;
   std::string proposed, entryStart;
-  driver->Then([&](HWND d) {
+  driver.Then([&](HWND d) {
     proposed = ItemText(d, IDC_JUMP_HOUR) + ":" + ItemText(d, IDC_JUMP_MINUTE);
     Scroll(d, IDC_JUMP_HOURSPIN, SB_LINEUP);
     Scroll(d, IDC_JUMP_MINUTESPIN, SB_LINEDOWN);
     Click(d, IDC_JUMP_OK);
   });
-  driver->Then([&](HWND d) {
+  driver.Then([&](HWND d) {
     entryStart = ItemText(d, IDC_SCE_STARTHOUR) + ItemText(d, IDC_SCE_STARTMINUTE);
     Scroll(d, IDC_SCE_ENDHOURSPIN, SB_LINEUP);
     SetItemText(d, IDC_SCE_TITLE, "面談");
     Click(d, IDOK);
   });
   Command(CM_JUMPTOTIME);
-  ASSERT_EQ(driver->Titles, (std::vector<std::string>{"指定時間へジャンプ", "時間割り入力"}));
+  ASSERT_EQ(driver.Titles, (std::vector<std::string>{"指定時間へジャンプ", "時間割り入力"}));
   EXPECT_EQ(proposed, "09:05");
   EXPECT_EQ(entryStart, "1004");
   // Written and read back: the item is in the day file of the selected date.
@@ -178,7 +168,7 @@ TEST_F(DateJumpTest, ASelectedNumberProposesItsTimeWhicheverWayItWasDragged) {
     sel.SelAnchorPos = TextPosition{leftward ? to : from, line};
     sel.SelEndPos = TextPosition{leftward ? from : to, line};
     std::string proposed;
-    driver->Then([&](HWND d) {
+    driver.Then([&](HWND d) {
       proposed = ItemText(d, IDC_JUMP_HOUR) + ":" + ItemText(d, IDC_JUMP_MINUTE);
       Click(d, IDC_JUMP_CANCEL);
     });
@@ -192,9 +182,9 @@ TEST_F(DateJumpTest, ASelectionOverTwoLinesIsRefused) {
   sel.SelectionShown = 1;
   sel.SelAnchorPos = TextPosition{2, 0};
   sel.SelEndPos = TextPosition{1, 1};
-  driver->Then([](HWND d) { Click(d, IDC_JUMP_CANCEL); });
+  driver.Then([](HWND d) { Click(d, IDC_JUMP_CANCEL); });
   Command(CM_JUMPTOTIME);
-  EXPECT_TRUE(driver->Titles.empty());
+  EXPECT_TRUE(driver.Titles.empty());
   ASSERT_EQ(seam.Boxes.size(), 1u);
   EXPECT_EQ(seam.Boxes[0].Text, "複数行選択されています");
   EXPECT_EQ(seam.Boxes[0].Caption, "警告");
@@ -202,11 +192,11 @@ TEST_F(DateJumpTest, ASelectionOverTwoLinesIsRefused) {
 }
 
 TEST_F(DateJumpTest, CancelOpensNoEntryAndKeepsTheCursorTime) {
-  driver->Then([](HWND d) { Click(d, IDC_JUMP_CANCEL); });
-  driver->Then([](HWND d) { Click(d, IDCANCEL); });
+  driver.Then([](HWND d) { Click(d, IDC_JUMP_CANCEL); });
+  driver.Then([](HWND d) { Click(d, IDCANCEL); });
   Command(CM_JUMPTOTIME);
-  EXPECT_EQ(driver->Titles, std::vector<std::string>{"指定時間へジャンプ"});
-  EXPECT_EQ(driver->Pending(), 1u);
+  EXPECT_EQ(driver.Titles, std::vector<std::string>{"指定時間へジャンプ"});
+  EXPECT_EQ(driver.Pending(), 1u);
   EXPECT_EQ(SelectedDate.tm_hour, 7);
   EXPECT_EQ(SelectedDate.tm_min, 7);
 }

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "dialog_script.h"
 #include "main_window_fixture.h"
+#include "modal_driver.h"
 #include "resources/yavmor_ids.h"
 #include "shell/loaded_day.h"
 #include "shell/shared_dates.h"
@@ -32,20 +32,20 @@ TEST_F(EntryCommandTest, EnteredItemIsWrittenToTheDayFileAndReadBack) {
   ASSERT_EQ(0, TheDayRecord->ScheduleCount);
   int hour = -1;
   {
-    TDialogScript script(kCaption, [&](HWND d) {
-      hour = std::atoi(TDialogScript::Text(d, IDC_SCE_STARTHOUR).c_str());
+    driver.Then(kCaption, [&](HWND d) {
+      hour = std::atoi(ItemText(d, IDC_SCE_STARTHOUR).c_str());
       // Start at the current time, end one hour later (or, late at night, wrap
       // the start back instead).
       if (hour < 23)
-        TDialogScript::Scroll(d, IDC_SCE_ENDHOURSPIN, SB_LINEUP);
+        Scroll(d, IDC_SCE_ENDHOURSPIN, SB_LINEUP);
       else
-        TDialogScript::Scroll(d, IDC_SCE_STARTHOURSPIN, SB_LINEDOWN);
+        Scroll(d, IDC_SCE_STARTHOURSPIN, SB_LINEDOWN);
       ::SetDlgItemTextA(d, IDC_SCE_TITLE, "打合せ表");
       ::SetDlgItemTextA(d, IDC_SCE_KEY1, "仕事");
-      TDialogScript::Click(d, IDOK);
+      Click(d, IDOK);
     });
     Command(CM_TIMETABLEINPUT);
-    EXPECT_TRUE(script.Ran);
+    EXPECT_EQ(driver.Pending(), 0u);
   }
   EXPECT_TRUE(seam.Boxes.empty());
   std::string file = TodayFile();
@@ -68,12 +68,12 @@ TEST_F(EntryCommandTest, DeletedItemIsGoneFromTheDayWrittenNext) {
   Window()->ScheClose();
   ASSERT_NE(std::string::npos, TodayFile().find("TITLE=終日"));
   {
-    TDialogScript script(kCaption, [&](HWND d) {
-      EXPECT_EQ("終日", TDialogScript::Text(d, IDC_SCE_TITLE));
-      TDialogScript::Click(d, IDC_SCE_DELETE);
+    driver.Then(kCaption, [&](HWND d) {
+      EXPECT_EQ("終日", ItemText(d, IDC_SCE_TITLE));
+      Click(d, IDC_SCE_DELETE);
     });
     Command(CM_TIMETABLEINPUT);
-    EXPECT_TRUE(script.Ran);
+    EXPECT_EQ(driver.Pending(), 0u);
   }
   EXPECT_EQ(0, TheDayRecord->ScheduleCount);
   // Only the next save of the day writes the removal.

@@ -21,7 +21,7 @@ class FailedWritesTest : public MainWindowFixture {
   void OkStaysOpen(UINT command, int ok, const std::string& file, const std::string& what) {
     Start();
     seam.RefusedTargets = {"\\" + file};
-    WhileModal([&] { Command(command); }, [&](HWND d) {
+    driver.Then([&](HWND d) {
       Click(d, ok);
       EXPECT_TRUE(::IsWindowVisible(d)) << "a table that was not stored keeps its dialog open";
       ASSERT_EQ(seam.Boxes.size(), 1u);
@@ -29,6 +29,7 @@ class FailedWritesTest : public MainWindowFixture {
       EXPECT_EQ(seam.Boxes[0].Caption, "警告");
       Click(d, IDCANCEL);
     });
+    Command(command);
     EXPECT_FALSE(FileExists(data.File(file)));
   }
 };
@@ -52,12 +53,13 @@ TEST_F(FailedWritesTest, HolidaysNotWrittenAtTheEndAreTold) {
 TEST_F(FailedWritesTest, KeyListNotWrittenIsTold) {
   Start();
   seam.RefusedTargets = {"\\schekey"};
-  WhileModal([&] { Command(CM_KEYSEARCH); }, [&](HWND d) {
+  driver.Then([&](HWND d) {
     Click(d, IDC_KS_BUILD);
     ASSERT_EQ(seam.Boxes.size(), 1u);
     EXPECT_EQ(seam.Boxes[0].Text, "キー一覧ファイルを保存できませんでした。\n" + Library() + "\\schekey");
     Click(d, IDCANCEL);
   });
+  Command(CM_KEYSEARCH);
 }
 
 TEST_F(FailedWritesTest, ScreenFontNotWrittenIsTold) {

@@ -5,42 +5,26 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
+#include "main_window_fixture.h"
 #include "resources/yavmor_ids.h"
 #include "sheet/yavmor_window.h"
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
 #include "shell/yavmor_app.h"
 #include "test_env.h"
-#include "test_seam.h"
 #include "winkit/frame_window.h"
 #include "winkit/status_bar.h"
 #include "work_area_check.h"
 
 namespace {
 
-class FrameTest : public ::testing::Test {
+class FrameTest : public MainWindowFixture {
  protected:
-  void SetUp() override { ResetRegistry(); }
-  void TearDown() override {
-    InDirectory(data.Path(), [&] { app.reset(); });
-    ResetRegistry();
-  }
   // Builds the application and its frame as a start does, without the loop.
   HWND Start(void (*presets)() = nullptr) {
-    InDirectory(data.Path(), [&] {
-      if (presets) {
-        ProductKey = new TRegistWork(kProductKeyPath);
-        presets();
-        delete ProductKey;
-        ProductKey = nullptr;
-      }
-      app = std::make_unique<TYavmorApp>(TYavmorWindow::MakeForFrame);
-      app->InitMainWindow();
-      app->GetMainWindow()->Create();
-    });
-    return app->GetMainWindow()->GetHandle();
+    if (presets) Preset(presets);
+    Build();
+    return Frame();
   }
   // Grey state of a menu item after the frame ran the enablers of its popup.
   bool Greyed(HWND frame, int popupIndex, UINT id) {
@@ -48,10 +32,6 @@ class FrameTest : public ::testing::Test {
     ::SendMessageA(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), popupIndex);
     return (::GetMenuState(popup, id, MF_BYCOMMAND) & MF_GRAYED) != 0;
   }
-
-  TScratchDir data{"frame"};
-  TTestSeam seam;
-  std::unique_ptr<TYavmorApp> app;
 };
 
 // The frame shows the program's icon in both sizes, and its class has the big one.
@@ -167,7 +147,7 @@ TEST_F(FrameTest, KeptPlacementOffTheScreenOrLargerThanItIsBroughtOntoTheScreen)
     HWND frame = Start();
     ExpectOnWorkArea(frame, c.w, c.h, std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.w) + "x" +
                                           std::to_string(c.h));
-    InDirectory(data.Path(), [&] { app.reset(); });
+    Stop();
   }
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "dialog_script.h"
 #include "main_window_fixture.h"
+#include "modal_driver.h"
 #include "resources/yavmor_ids.h"
 #include "winkit/dialog.h"
 #include "winkit/window.h"
@@ -95,13 +95,14 @@ TEST_F(HandlerExceptionTest, AWindowHandlerExceptionIsLoggedAndTheWindowGoesOn) 
 TEST_F(HandlerExceptionTest, ADialogHandlerExceptionIsLoggedAndTheDialogStaysOpen) {
   ThrowingDialog dialog(Window());
   bool open = false;
-  TDialogScript script("KYV's Torvane について", [&](HWND d) {
-    TDialogScript::Click(d, IDOK);
+  driver.Then("KYV's Torvane について", [&](HWND d) {
+    Click(d, IDOK);
     open = ::IsWindowVisible(d) != FALSE;
+    ::EndDialog(d, -1);
   });
-  // The script ends what it left open with -1.
+  // Ended by the script, not by its OK.
   EXPECT_EQ(dialog.Execute(), -1);
-  EXPECT_TRUE(script.Ran);
+  EXPECT_EQ(driver.Pending(), 0u);
   EXPECT_TRUE(open);
   EXPECT_EQ(ProcedureLines(), "TDialog::StdDlgProc:ハンドラの例外 msg=0x0111 日付の読めない行\r\n");
 }

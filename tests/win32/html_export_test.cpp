@@ -10,12 +10,12 @@
 
 #include "core/day_html.h"
 #include "core/library_list.h"
-#include "dialog_driver.h"
+#include "data_dir_fixture.h"
 #include "dialogs/date_html.h"
 #include "dialogs/html_save.h"
 #include "dialogs/week_html.h"
+#include "modal_driver.h"
 #include "shell/loaded_day.h"
-#include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
 #include "shell/shared_dates.h"
 #include "shell/shared_records.h"
@@ -25,35 +25,20 @@
 
 namespace {
 
-class HtmlExportTest : public ::testing::Test {
+class HtmlExportTest : public DataDirFixture {
  protected:
+  HtmlExportTest() : DataDirFixture("html") {}
   void SetUp() override {
-    ResetRegistry();
-    ProductKey = new TRegistWork(kProductKeyPath);
-    ProductKey->WriteString("DIR", data.Path().c_str());
-    TraceLog = new mirnowllog("YAVMORLOG");
-    TheDayRecord = new DayRecord();
-    std::memset(DaySchedules, 0, sizeof DaySchedules);
-    std::memset(DayTodos, 0, sizeof DayTodos);
+    DataDirFixture::SetUp();
     ::CreateDirectoryA(out.Path().c_str(), nullptr);
-  }
-  void TearDown() override {
-    delete TheDayRecord;
-    TheDayRecord = nullptr;
-    delete TraceLog;
-    TraceLog = nullptr;
-    delete ProductKey;
-    ProductKey = nullptr;
   }
   std::string Written(const std::string& path) {
     std::vector<unsigned char> bytes = ReadWholeFile(path);
     return std::string(bytes.begin(), bytes.end());
   }
 
-  TScratchDir data{"html"};
   TScratchDir out{"out"};
-  TTestSeam seam;
-  TDialogDriver driver;
+  TModalDriver driver;
 };
 
 }  // namespace
@@ -92,9 +77,7 @@ TEST_F(HtmlExportTest, APageThatCannotBeWrittenIsReportedAndLogged) {
   ASSERT_EQ(seam.Boxes.size(), 1u);
   EXPECT_EQ(seam.Boxes[0].Text, "HTMLファイルを書き込めませんでした。");
   EXPECT_EQ(seam.Boxes[0].Caption, "警告");
-  delete TraceLog;
-  TraceLog = nullptr;
-  EXPECT_EQ(Written(data.File("YAVMORLOG")), "DateHtml::HtmlMake:ファイル作成失敗=" + path + "\r\n");
+  EXPECT_EQ(LogText(), "DateHtml::HtmlMake:ファイル作成失敗=" + path + "\r\n");
 }
 
 TEST_F(HtmlExportTest, CancelWritesNothingAndKeepsTheValue) {

@@ -62,7 +62,10 @@ class KeySearchTest : public MainWindowFixture {
     EXPECT_EQ(bytes.size() % 256, 0u);
     return ParseKeyList(bytes.data(), bytes.size());
   }
-  void RunSearch(std::function<void(HWND)> script) { WhileModal([&] { Command(CM_KEYSEARCH); }, script); }
+  void RunSearch(std::function<void(HWND)> script) {
+    driver.Then(script);
+    Command(CM_KEYSEARCH);
+  }
   // The trace log, whole once the program has ended.
   std::string Log() {
     Stop();

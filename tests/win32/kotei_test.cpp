@@ -46,7 +46,7 @@ TEST_F(KoteiTest, ShowsTheTimetableAndStepsItsSpins) {
   r.StartTime[7] = 2300, r.EndTime[7] = 2359, r.EndTime[0] = 700;
   r.StartTime[3] = 1200, r.EndTime[3] = 1300;
   std::strcpy(r.Title6, "ジム");
-  WhileModal([&] { Command(CM_FIXEDSCHEDULE); }, [&](HWND d) {
+  driver.Then([&](HWND d) {
     char caption[64] = "";
     ::GetWindowTextA(d, caption, sizeof caption);
     EXPECT_STREQ(caption, "固定項目入力");
@@ -64,6 +64,7 @@ TEST_F(KoteiTest, ShowsTheTimetableAndStepsItsSpins) {
     Click(d, IDC_KOTEI_HELP);
     Click(d, IDC_KOTEI_CANCEL);
   });
+  Command(CM_FIXEDSCHEDULE);
   EXPECT_EQ(r.StartTime[7], 2300) << "cancel stores nothing";
   EXPECT_FALSE(FileExists(data.File("FixedData"))) << "cancel writes no file";
   ASSERT_EQ(seam.HelpCalls.size(), 1u);
@@ -81,17 +82,18 @@ TEST_F(KoteiTest, ADamagedFileShowsItsDamagedSlotsEmpty) {
   put(4, 1800), put(16 + 4, 1900);
   ASSERT_TRUE(WriteWholeFile(data.File("FixedData"), bytes));
   Start();
-  WhileModal([&] { Command(CM_FIXEDSCHEDULE); }, [&](HWND d) {
+  driver.Then([&](HWND d) {
     EXPECT_EQ(Row(d, 1), "00:00-00:00");
     EXPECT_EQ(Row(d, 3), "00:00-00:00");
     EXPECT_EQ(Row(d, 4), "18:00-19:00");
     Click(d, IDC_KOTEI_CANCEL);
   });
+  Command(CM_FIXEDSCHEDULE);
 }
 
 TEST_F(KoteiTest, OkStoresEveryRowAndWritesTheFile) {
   Start();
-  WhileModal([&] { Command(CM_FIXEDSCHEDULE); }, [&](HWND d) {
+  driver.Then([&](HWND d) {
     SetRow(d, 0, "23", "00", "07", "00");
     SetRow(d, 1, "07", "00", "08", "00");
     SetRow(d, 2, "07", "00", "08", "30");  // the same start as breakfast passes
@@ -99,6 +101,7 @@ TEST_F(KoteiTest, OkStoresEveryRowAndWritesTheFile) {
     SetItemText(d, IDC_KOTEI_TITLE6, "英会話");
     Click(d, IDC_KOTEI_OK);
   });
+  Command(CM_FIXEDSCHEDULE);
   EXPECT_TRUE(seam.Boxes.empty());
   FixedDataRecord file = FromFile();
   EXPECT_EQ(file.StartTime[7], 2300);
@@ -113,7 +116,7 @@ TEST_F(KoteiTest, OkStoresEveryRowAndWritesTheFile) {
 
 TEST_F(KoteiTest, ARefusedRowKeepsTheDialogOpenAndTheRowsBeforeIt) {
   Start();
-  WhileModal([&] { Command(CM_FIXEDSCHEDULE); }, [&](HWND d) {
+  driver.Then([&](HWND d) {
     SetRow(d, 0, "22", "00", "06", "00");
     SetRow(d, 1, "07", "00", "08", "00");
     SetRow(d, 2, "07", "30", "08", "30");  // meets breakfast
@@ -125,6 +128,7 @@ TEST_F(KoteiTest, ARefusedRowKeepsTheDialogOpenAndTheRowsBeforeIt) {
     Click(d, IDC_KOTEI_OK);
     Click(d, IDC_KOTEI_CANCEL);
   });
+  Command(CM_FIXEDSCHEDULE);
   ASSERT_EQ(seam.Boxes.size(), 3u);
   EXPECT_EQ(seam.Boxes[0].Text, "設定条件に重複が発生しています");
   EXPECT_EQ(seam.Boxes[1].Text, "開始時間の方が、終了時間よりも後の設定になっています:2");

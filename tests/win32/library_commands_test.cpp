@@ -57,7 +57,7 @@ void CALLBACK CloseEditor(HWND, UINT, UINT_PTR, DWORD) {
 class LibraryCommandsTest : public MainWindowFixture {
  protected:
   void SetUp() override {
-    ResetRegistry();
+    MainWindowFixture::SetUp();
     ::DeleteFileA(ProgramDll().c_str());
     for (const char* v : {"FAKE_QUORVELP_RESULT", "FAKE_QUORVELP_PARENT", "FAKE_QUORVELP_NAME", "FAKE_QUORVELP_CURRENT"})
       ::SetEnvironmentVariableA(v, nullptr);

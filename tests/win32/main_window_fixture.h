@@ -1,5 +1,6 @@
 // The running program in-process: the application object with its frame and main
-// window, started in a scratch data directory with a clean registry.
+// window, started in a scratch data directory with a clean registry, and a driver
+// of the modal dialogs it opens.
 #pragma once
 #include <windows.h>
 
@@ -10,7 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "modal_driver.h"
 #include "sheet/yavmor_window.h"
+#include "shell/regist_work.h"
 #include "shell/yavmor_app.h"
 #include "test_env.h"
 #include "test_seam.h"
@@ -42,13 +45,28 @@ class MainWindowFixture : public ::testing::Test {
     Stop();
     ResetRegistry();
   }
-  void Start() {
+  // Registry values as an earlier run left them, written before a start.
+  template <class F>
+  void Preset(F write) {
+    InDirectory(data.Path(), [&] {
+      ProductKey = new TRegistWork(kProductKeyPath);
+      write();
+      delete ProductKey;
+      ProductKey = nullptr;
+    });
+  }
+  // The application with its frame and main window, as a start makes them before
+  // the frame is shown.
+  void Build() {
     InDirectory(data.Path(), [&] {
       app = std::make_unique<TYavmorApp>(TYavmorWindow::MakeForFrame);
       app->InitMainWindow();
       app->GetMainWindow()->Create();
-      app->GetMainWindow()->Show(SW_SHOW);
     });
+  }
+  void Start() {
+    Build();
+    InDirectory(data.Path(), [&] { app->GetMainWindow()->Show(SW_SHOW); });
     Pump();
   }
   void Stop() {
@@ -95,4 +113,5 @@ class MainWindowFixture : public ::testing::Test {
   TScratchDir data{"予定表"};
   TTestSeam seam;
   std::unique_ptr<TYavmorApp> app;
+  TModalDriver driver;
 };

@@ -139,10 +139,7 @@ TEST_F(MainWindowTest, MissingLibraryListIsReportedAndNothingIsSaved) {
 
 TEST_F(MainWindowTest, LibraryIndexPastTheListIsTreatedAsNoLibrary) {
   FirstRun();
-  ProductKey = new TRegistWork(kProductKeyPath);
-  ProductKey->WriteDword("D1_LIBNUM", 3);  // the list holds records 0 to 2
-  delete ProductKey;
-  ProductKey = nullptr;
+  Preset([] { ProductKey->WriteDword("D1_LIBNUM", 3); });  // the list holds records 0 to 2
   Start();
   ASSERT_EQ(seam.Boxes.size(), 1u);
   EXPECT_EQ(seam.Boxes[0].Text, "YAV(MIRN)ライブラリは未登録です。");

@@ -1,91 +1,65 @@
-// Drives a modal dialog from inside its own message loop: a timer of the thread
-// finds the dialog once it runs and hands it to a script, which must end it.
+// Drives the modal dialogs a test opens (the program's own and the common
+// dialogs) from inside their own loops. Each queued step runs once, on the next
+// new dialog of this thread that is up and enabled (of the step's caption, when it
+// names one), from a timer that the dialog's loop dispatches; a dialog that was up
+// when the step was queued is never new. A step works the controls as a user
+// would, each action done when it returns, and ends its dialog: one still open
+// when its loop goes on is a failure and is cancelled, so that a test never hangs
+// on it. A dialog that the step's action opens is answered by the next step
+// meanwhile.
 #pragma once
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace modal_driver {
+class TModalDriver {
+ public:
+  using Step = std::function<void(HWND dialog)>;
+  TModalDriver();
+  ~TModalDriver();
+  TModalDriver(const TModalDriver&) = delete;
+  TModalDriver& operator=(const TModalDriver&) = delete;
 
-inline std::function<void(HWND)>& Pending() {
-  static std::function<void(HWND)> script;
-  return script;
-}
+  // Queues step for the next new dialog; with a caption, for the next of it.
+  TModalDriver& Then(Step step);
+  TModalDriver& Then(const std::string& caption, Step step);
+  // The steps that found no dialog yet.
+  size_t Pending() const { return Steps.size(); }
+  // Drops them, after a command that was not to open a dialog.
+  void Drop();
+  // Titles of the dialogs the steps ran on, in order.
+  std::vector<std::string> Titles;
 
-// The dialogs that were there when the script was armed (the calendar, an outer
-// modal dialog): the one to drive is the first other.
-inline std::vector<HWND>& Existing() {
-  static std::vector<HWND> windows;
-  return windows;
-}
+ private:
+  struct Queued {
+    std::string Caption;  // empty: any dialog
+    Step Run;
+  };
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+  void RunNext();
+  // The timer runs while a step waits or a dialog is to be looked at again.
+  void Arm();
+  void Disarm();
+  // Every dialog shown now is old.
+  void MarkShownDialogs();
 
-inline BOOL CALLBACK CollectDialog(HWND h, LPARAM out) {
-  char cls[16] = "";
-  ::GetClassNameA(h, cls, sizeof cls);
-  if (std::string(cls) == "#32770" && ::IsWindowVisible(h)) reinterpret_cast<std::vector<HWND>*>(out)->push_back(h);
-  return TRUE;
-}
+  UINT_PTR Timer = 0;
+  std::deque<Queued> Steps;
+  std::vector<HWND> Seen;
+  std::vector<HWND> Left;  // up after their steps returned
+};
 
-inline std::vector<HWND> Dialogs() {
-  std::vector<HWND> found;
-  ::EnumThreadWindows(::GetCurrentThreadId(), CollectDialog, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
-
-inline void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
-  // A script taken back by its test, or run by another timer: this one stops.
-  if (!Pending()) {
-    ::KillTimer(nullptr, id);
-    return;
-  }
-  HWND dialog = nullptr;
-  for (HWND h : Dialogs())
-    if (std::find(Existing().begin(), Existing().end(), h) == Existing().end()) dialog = h;
-  if (!dialog) return;
-  ::KillTimer(nullptr, id);
-  std::function<void(HWND)> script = std::move(Pending());
-  Pending() = nullptr;
-  script(dialog);
-  if (::IsWindow(dialog) && ::IsWindowVisible(dialog) && ::IsWindowEnabled(dialog)) {
-    ADD_FAILURE() << "the script left the dialog open";
-    ::EndDialog(dialog, IDCANCEL);
-  }
-}
-
-}  // namespace modal_driver
-
-// Arms the script for the next modal dialog of this thread, then runs open.
-inline void WhileModal(const std::function<void()>& open, std::function<void(HWND)> script) {
-  modal_driver::Existing() = modal_driver::Dialogs();
-  modal_driver::Pending() = std::move(script);
-  ::SetTimer(nullptr, 0, 20, modal_driver::Tick);
-  open();
-}
-
-// Arms the script for the dialog that the next call opens (from inside a script).
-inline void NextModal(std::function<void(HWND)> script) {
-  modal_driver::Existing() = modal_driver::Dialogs();
-  modal_driver::Pending() = std::move(script);
-  ::SetTimer(nullptr, 0, 20, modal_driver::Tick);
-}
-
-inline void Click(HWND dialog, int id) {
-  ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
-}
-
-inline void Scroll(HWND dialog, int id, int code) {
-  ::SendMessageA(dialog, WM_VSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
-}
-
-inline std::string ItemText(HWND dialog, int id) {
-  char text[1024] = "";
-  ::GetDlgItemTextA(dialog, id, text, sizeof text);
-  return text;
-}
-
-inline void SetItemText(HWND dialog, int id, const std::string& text) { ::SetDlgItemTextA(dialog, id, text.c_str()); }
+// A click as the user's on a button, check box or radio button: the control takes
+// the focus and its check. An id that no control has (IDCANCEL of a dialog without
+// a Cancel button) is sent as its key sends it.
+void Click(HWND dialog, int id);
+// A press of one of the arrows of the up-down control id (SB_LINEUP, ...).
+void Scroll(HWND dialog, int id, UINT code, int times = 1);
+void SetItemText(HWND dialog, int id, const std::string& text);
+std::string ItemText(HWND dialog, int id);
+bool IsChecked(HWND dialog, int id);
+// Types path into a common file dialog's name field and presses its OK button.
+void AnswerFileDialog(HWND dialog, const std::string& path);

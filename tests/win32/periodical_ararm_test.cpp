@@ -26,7 +26,10 @@ int SpinOf(int row) { return IDC_PA_DAYSPIN + row; }
 class PeriodicalArarmTest : public MainWindowFixture {
  protected:
   FixedAlarmEntry& Entry(int row) { return TheFixedAlarmTable.Entries[row - 1]; }
-  void RunDialog(std::function<void(HWND)> script) { WhileModal([&] { Command(CM_PERIODICALARMS); }, script); }
+  void RunDialog(std::function<void(HWND)> script) {
+    driver.Then(script);
+    Command(CM_PERIODICALARMS);
+  }
   FixedAlarmTable FromFile() {
     std::vector<unsigned char> bytes = ReadWholeFile(data.File("FixedAlarm"));
     EXPECT_EQ(bytes.size(), 320u);

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "dialog_script.h"
 #include "main_window_fixture.h"
+#include "modal_driver.h"
 #include "resources/yavmor_ids.h"
 #include "shell/apx_preview_win.h"
 #include "shell/loaded_day.h"
@@ -335,12 +335,12 @@ TEST_F(PreviewTest, PrintButtonPrintsEveryPageAndThePreviewStays) {
   int countInJob = 0;
   TPreviewScript script(*app, [&](TApxPreviewWin& p) {
     int pages = MaxPage();
-    TDialogScript dialog("印刷", [&](HWND d) {
+    driver.Then("印刷", [&](HWND d) {
       countInJob = app->PrintCount;
-      TDialogScript::Click(d, IDOK);
+      Click(d, IDOK);
     });
     Click(p, CM_PRINT);
-    EXPECT_TRUE(dialog.Ran);
+    EXPECT_EQ(driver.Pending(), 0u);
     EXPECT_EQ(countInJob, 2);
     EXPECT_EQ(PostScriptPages(installed.Output()), pages);
     EXPECT_EQ(app->PrintCount, 1);

@@ -11,8 +11,8 @@
 
 #include <dlgs.h>
 
-#include "dialog_script.h"
 #include "main_window_fixture.h"
+#include "modal_driver.h"
 #include "resources/yavmor_ids.h"
 #include "shell/apx_printout.h"
 #include "shell/loaded_day.h"
@@ -212,13 +212,13 @@ TEST_F(PrintTest, PrintDialogOffersNoPageRangeAndItsOkPrints) {
   TPrinter printer;
   TextPrintout printout(2);
   bool pagesOffered = true, allChosen = false;
-  TDialogScript script("印刷", [&](HWND d) {
+  driver.Then("印刷", [&](HWND d) {
     pagesOffered = ::IsWindowEnabled(::GetDlgItem(d, rad3)) != FALSE;
-    allChosen = TDialogScript::Checked(d, rad1);
-    TDialogScript::Click(d, IDOK);
+    allChosen = IsChecked(d, rad1);
+    Click(d, IDOK);
   });
   EXPECT_TRUE(printer.Print(nullptr, printout, true));
-  EXPECT_TRUE(script.Ran);
+  EXPECT_EQ(driver.Pending(), 0u);
   EXPECT_FALSE(pagesOffered);
   EXPECT_TRUE(allChosen);
   EXPECT_EQ(PostScriptPages(installed.Output()), 2);
@@ -229,9 +229,9 @@ TEST_F(PrintTest, CancelledPrintDialogPrintsNothingAndSaysNothing) {
   ASSERT_TRUE(installed.Installed());
   TPrinter printer;
   TextPrintout printout(1);
-  TDialogScript script("印刷", [](HWND d) { TDialogScript::Click(d, IDCANCEL); });
+  driver.Then("印刷", [](HWND d) { Click(d, IDCANCEL); });
   EXPECT_FALSE(printer.Print(nullptr, printout, true));
-  EXPECT_TRUE(script.Ran);
+  EXPECT_EQ(driver.Pending(), 0u);
   EXPECT_EQ(installed.Output(), "");
   EXPECT_TRUE(seam.Boxes.empty());
   EXPECT_EQ(printer.GetError(), 0u);
@@ -241,9 +241,9 @@ TEST_F(PrintTest, SetupDialogKeepsTheChosenPrinterUsable) {
   TTestPrinter installed;
   ASSERT_TRUE(installed.Installed());
   TPrinter printer;
-  TDialogScript script("印刷設定", [](HWND d) { TDialogScript::Click(d, IDOK); });
+  driver.Then("印刷設定", [](HWND d) { Click(d, IDOK); });
   printer.Setup(nullptr);
-  EXPECT_TRUE(script.Ran);
+  EXPECT_EQ(driver.Pending(), 0u);
   EXPECT_EQ(printer.GetError(), 0u);
   EXPECT_EQ(printer.GetDevice(), TTestPrinter::Name);
   TextPrintout printout(1);
@@ -273,9 +273,9 @@ TEST_F(PrintTest, FullDayPrintsEveryLineOnceUnderPageHeadersThatCountThePages) {
   for (const char* correction : {"", "-12"}) {
     ProductKey->WriteString("F6_HOSEI", correction);
     installed.ClearOutput();
-    TDialogScript script("印刷", [](HWND d) { TDialogScript::Click(d, IDOK); });
+    driver.Then("印刷", [](HWND d) { Click(d, IDOK); });
     Command(CM_PRINT);
-    ASSERT_TRUE(script.Ran);
+    ASSERT_EQ(driver.Pending(), 0u);
     std::string ps = installed.Output();
     int pages = PostScriptPages(ps);
     ASSERT_GE(pages, 2) << correction;
@@ -322,9 +322,9 @@ TEST_F(PrintTest, ACorrectionFarBelowZeroStillPrintsOneLineOnEachPage) {
   Window()->RegenerateLines();
   ASSERT_EQ(Window()->Lines().LastLine, 9);
   ProductKey->WriteString("F6_HOSEI", "-100000");
-  TDialogScript script("印刷", [](HWND d) { TDialogScript::Click(d, IDOK); });
+  driver.Then("印刷", [](HWND d) { Click(d, IDOK); });
   Command(CM_PRINT);
-  ASSERT_TRUE(script.Ran);
+  ASSERT_EQ(driver.Pending(), 0u);
   std::string ps = installed.Output();
   ASSERT_EQ(PostScriptPages(ps), 10);
   // What the line of each page shows after its header (the blank lines of the
@@ -356,9 +356,9 @@ TEST_F(PrintTest, LineBreaksOfABodyArePrintedAsBlanks) {
   std::strcpy(item.Title, "S01");
   std::strcpy(item.Body, "AB\r\nCD\tEF");
   Window()->RegenerateLines();
-  TDialogScript script("印刷", [](HWND d) { TDialogScript::Click(d, IDOK); });
+  driver.Then("印刷", [](HWND d) { Click(d, IDOK); });
   Command(CM_PRINT);
-  ASSERT_TRUE(script.Ran);
+  ASSERT_EQ(driver.Pending(), 0u);
   std::string text = ShownText(installed.Output(), 1);
   size_t at = text.find("AB");
   ASSERT_NE(at, std::string::npos) << text;

@@ -76,12 +76,7 @@ class ResidentTest : public MainWindowFixture {
   }
   // Starts with resident mode F6_ONM as given.
   void Start(DWORD resident) {
-    InDirectory(data.Path(), [&] {
-      ProductKey = new TRegistWork(kProductKeyPath);
-      ProductKey->WriteDword("F6_ONM", resident);
-      delete ProductKey;
-      ProductKey = nullptr;
-    });
+    Preset([&] { ProductKey->WriteDword("F6_ONM", resident); });
     MainWindowFixture::Start();
   }
   // Clicks the tray icon; the menu, when one opens, is answered by driver.

@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "core/pattern_library.h"
-#include "dialog_script.h"
+#include "data_dir_fixture.h"
 #include "dialogs/sce_input.h"
+#include "modal_driver.h"
 #include "shell/loaded_day.h"
-#include "shell/mirnowllog.h"
-#include "shell/regist_work.h"
 #include "shell/shared_dates.h"
 #include "shell/shared_records.h"
 #include "test_env.h"
@@ -22,13 +21,6 @@
 namespace {
 
 constexpr const char* kCaption = "時間割り入力";
-
-std::string Text(HWND d, int id) { return TDialogScript::Text(d, id); }
-bool Checked(HWND d, int id) { return TDialogScript::Checked(d, id); }
-// A user's click on a button, radio button or check box.
-void Click(HWND d, int id) { TDialogScript::Click(d, id); }
-void Scroll(HWND d, int id, UINT code) { TDialogScript::Scroll(d, id, code); }
-void SetText(HWND d, int id, const std::string& text) { ::SetDlgItemTextA(d, id, text.c_str()); }
 
 // Chooses a pattern in the list, with the list's selection-change notification.
 void SelectPattern(HWND dialog, const char* name) {
@@ -52,8 +44,8 @@ std::vector<std::string> PatternNames(HWND dialog) {
 
 // The four time edits as "hhmm-hhmm".
 std::string Times(HWND d) {
-  return Text(d, IDC_SCE_STARTHOUR) + Text(d, IDC_SCE_STARTMINUTE) + "-" + Text(d, IDC_SCE_ENDHOUR) +
-         Text(d, IDC_SCE_ENDMINUTE);
+  return ItemText(d, IDC_SCE_STARTHOUR) + ItemText(d, IDC_SCE_STARTMINUTE) + "-" + ItemText(d, IDC_SCE_ENDHOUR) +
+         ItemText(d, IDC_SCE_ENDMINUTE);
 }
 
 class TParent : public TWindow {
@@ -66,16 +58,11 @@ class TParent : public TWindow {
   }
 };
 
-class SceInputTest : public ::testing::Test {
+class SceInputTest : public DataDirFixture {
  protected:
   void SetUp() override {
-    ResetRegistry();
-    ProductKey = new TRegistWork(kProductKeyPath);
-    ProductKey->WriteString("DIR", data.Path().c_str());
+    DataDirFixture::SetUp();
     ::CreateDirectoryA(PatternDirectory(data.Path().c_str()).c_str(), nullptr);
-    TraceLog = new mirnowllog("YAVMORLOG");
-    TheDayRecord = new DayRecord();
-    std::memset(DaySchedules, 0, sizeof DaySchedules);
     SelectedDate = {};
     SelectedDate.tm_year = 24;
     SelectedDate.tm_mon = 2;
@@ -87,13 +74,7 @@ class SceInputTest : public ::testing::Test {
   }
   void TearDown() override {
     parent.Destroy();
-    delete TheDayRecord;
-    TheDayRecord = nullptr;
-    delete TraceLog;
-    TraceLog = nullptr;
-    delete ProductKey;
-    ProductKey = nullptr;
-    ResetRegistry();
+    DataDirFixture::TearDown();
   }
 
   ScheduleItem& Add(int start, int end, const char* title) {
@@ -105,14 +86,19 @@ class SceInputTest : public ::testing::Test {
     item.Decided = 1;
     return item;
   }
-  // Runs the dialog at hh:mm with the script; its result.
+  // Runs the dialog at hh:mm with the script; its result. What the script leaves
+  // open is ended with -1, as by its opener.
   INT_PTR Run(int hour, int minute, std::function<void(HWND)> script) {
     SelectedDate.tm_hour = hour;
     SelectedDate.tm_min = minute;
-    TDialogScript run(kCaption, std::move(script));
+    driver.Then(kCaption, [&](HWND d) {
+      script(d);
+      if (::IsWindowVisible(d)) ::EndDialog(d, -1);
+    });
     SceInput dialog(&parent);
     INT_PTR result = dialog.Execute();
-    ScriptRan = run.Ran;
+    ScriptRan = driver.Pending() == 0;
+    driver.Drop();
     return result;
   }
   std::vector<std::string> Messages() {
@@ -124,18 +110,10 @@ class SceInputTest : public ::testing::Test {
     }
     return texts;
   }
-  // The trace log as written so far (the log is closed to read it).
-  std::string LogText() {
-    delete TraceLog;
-    TraceLog = nullptr;
-    std::vector<unsigned char> log = ReadWholeFile(data.File("YAVMORLOG"));
-    return std::string(log.begin(), log.end());
-  }
   std::string PatternFile(const char* stem) { return PatternPath(data.Path().c_str(), stem); }
 
-  TScratchDir data{"予定表"};
-  TTestSeam seam;
   TParent parent;
+  TModalDriver driver;
   bool ScriptRan = false;
 };
 
@@ -146,13 +124,13 @@ TEST_F(SceInputTest, CursorInsideAnItemOpensIt) {
   item.Alarm = 1;
   std::string seen;
   Run(10, 0, [&](HWND d) {
-    seen = Times(d) + "|" + Text(d, IDC_SCE_TITLE) + "|" + Text(d, IDC_SCE_KEY1) + "|" + Text(d, IDC_SCE_KEY2) + "|" +
-           Text(d, IDC_SCE_BODY);
-    EXPECT_TRUE(Checked(d, IDC_SCE_LEVEL2));
-    EXPECT_FALSE(Checked(d, IDC_SCE_LEVEL3));
-    EXPECT_TRUE(Checked(d, IDC_SCE_DECIDED));
-    EXPECT_FALSE(Checked(d, IDC_SCE_UNDECIDED));
-    EXPECT_TRUE(Checked(d, IDC_SCE_ALARM));
+    seen = Times(d) + "|" + ItemText(d, IDC_SCE_TITLE) + "|" + ItemText(d, IDC_SCE_KEY1) + "|" +
+           ItemText(d, IDC_SCE_KEY2) + "|" + ItemText(d, IDC_SCE_BODY);
+    EXPECT_TRUE(IsChecked(d, IDC_SCE_LEVEL2));
+    EXPECT_FALSE(IsChecked(d, IDC_SCE_LEVEL3));
+    EXPECT_TRUE(IsChecked(d, IDC_SCE_DECIDED));
+    EXPECT_FALSE(IsChecked(d, IDC_SCE_UNDECIDED));
+    EXPECT_TRUE(IsChecked(d, IDC_SCE_ALARM));
     EXPECT_TRUE(::GetWindowLongA(::GetDlgItem(d, IDC_SCE_STARTHOUR), GWL_STYLE) & ES_READONLY);
   });
   EXPECT_EQ("0930-1045|歯医者||表|一行目\r\n二行目", seen);
@@ -163,7 +141,7 @@ TEST_F(SceInputTest, CursorOnAnItemsEndOpensTheLaterOne) {
   Add(1000, 1100, "後");  // slot 0
   Add(900, 1000, "前");   // slot 1
   std::string title;
-  Run(10, 0, [&](HWND d) { title = Text(d, IDC_SCE_TITLE); });
+  Run(10, 0, [&](HWND d) { title = ItemText(d, IDC_SCE_TITLE); });
   EXPECT_EQ("後", title);
 }
 
@@ -171,19 +149,19 @@ TEST_F(SceInputTest, NewItemStartsAtTheCursorAndOkStoresIt) {
   Add(900, 1000, "朝");
   INT_PTR result = Run(13, 5, [&](HWND d) {
     EXPECT_EQ("1305-1305", Times(d));
-    EXPECT_TRUE(Checked(d, IDC_SCE_LEVEL3));
-    EXPECT_TRUE(Checked(d, IDC_SCE_UNDECIDED));
-    EXPECT_FALSE(Checked(d, IDC_SCE_ALARM));
-    EXPECT_EQ("", Text(d, IDC_SCE_TITLE));
+    EXPECT_TRUE(IsChecked(d, IDC_SCE_LEVEL3));
+    EXPECT_TRUE(IsChecked(d, IDC_SCE_UNDECIDED));
+    EXPECT_FALSE(IsChecked(d, IDC_SCE_ALARM));
+    EXPECT_EQ("", ItemText(d, IDC_SCE_TITLE));
     Click(d, IDOK);  // start and end are equal
     EXPECT_TRUE(::IsWindowVisible(d));
     Scroll(d, IDC_SCE_ENDHOURSPIN, SB_LINEUP);
     Scroll(d, IDC_SCE_ENDMINSPIN, SB_LINEDOWN);
     Scroll(d, IDC_SCE_ENDMINSPIN, SB_THUMBTRACK);
     EXPECT_EQ("1305-1404", Times(d));
-    SetText(d, IDC_SCE_TITLE, "ソフト表の打合せ");
-    SetText(d, IDC_SCE_KEY3, "キー3");
-    SetText(d, IDC_SCE_BODY, "資料\r\n持参");
+    SetItemText(d, IDC_SCE_TITLE, "ソフト表の打合せ");
+    SetItemText(d, IDC_SCE_KEY3, "キー3");
+    SetItemText(d, IDC_SCE_BODY, "資料\r\n持参");
     Click(d, IDC_SCE_LEVEL1);
     Click(d, IDC_SCE_DECIDED);
     Click(d, IDC_SCE_ALARM);
@@ -231,10 +209,10 @@ TEST_F(SceInputTest, RefusedTimesKeepTheDialogOpenWithTheirMessage) {
     uint8_t before = TheDayRecord->ScheduleCount;
     bool open = false;
     INT_PTR result = Run(11, 0, [&](HWND d) {
-      SetText(d, IDC_SCE_STARTHOUR, c.start[0]);
-      SetText(d, IDC_SCE_STARTMINUTE, c.start[1]);
-      SetText(d, IDC_SCE_ENDHOUR, c.end[0]);
-      SetText(d, IDC_SCE_ENDMINUTE, c.end[1]);
+      SetItemText(d, IDC_SCE_STARTHOUR, c.start[0]);
+      SetItemText(d, IDC_SCE_STARTMINUTE, c.start[1]);
+      SetItemText(d, IDC_SCE_ENDHOUR, c.end[0]);
+      SetItemText(d, IDC_SCE_ENDMINUTE, c.end[1]);
       Click(d, IDOK);
       open = ::IsWindowVisible(d) != FALSE;
     });
@@ -253,7 +231,7 @@ TEST_F(SceInputTest, EditingKeepsItsSlotAndPassesTheOverlapTest) {
   Add(900, 1000, "朝");
   Add(1000, 1100, "次");
   INT_PTR result = Run(9, 30, [&](HWND d) {
-    SetText(d, IDC_SCE_TITLE, "朝会");
+    SetItemText(d, IDC_SCE_TITLE, "朝会");
     Click(d, IDOK);
   });
   EXPECT_EQ(IDOK, result);
@@ -300,7 +278,7 @@ TEST_F(SceInputTest, DeleteRemovesTheItemAndKeepsItAsTheScratchPattern) {
     EXPECT_EQ(std::vector<std::string>{kScratchPatternName}, names);
     SelectPattern(d, kScratchPatternName);
     EXPECT_EQ("0930-1045", Times(d));
-    EXPECT_EQ("消す", Text(d, IDC_SCE_TITLE));
+    EXPECT_EQ("消す", ItemText(d, IDC_SCE_TITLE));
     Click(d, IDOK);
   });
   EXPECT_EQ(IDOK, result);
@@ -325,14 +303,14 @@ TEST_F(SceInputTest, StoredPatternLoadsBackIntoANewEntry) {
   std::string body;
   for (int i = 0; i < 12; ++i) body += "第" + std::to_string(i) + "行の本文です。表示\r\n";
   Run(9, 0, [&](HWND d) {
-    SetText(d, IDC_SCE_STARTHOUR, "09");
-    SetText(d, IDC_SCE_STARTMINUTE, "30");
-    SetText(d, IDC_SCE_ENDHOUR, "11");
-    SetText(d, IDC_SCE_ENDMINUTE, "15");
-    SetText(d, IDC_SCE_TITLE, "週次会議");
-    SetText(d, IDC_SCE_KEY1, "会議");
-    SetText(d, IDC_SCE_KEY2, "ソフト");
-    SetText(d, IDC_SCE_BODY, body);
+    SetItemText(d, IDC_SCE_STARTHOUR, "09");
+    SetItemText(d, IDC_SCE_STARTMINUTE, "30");
+    SetItemText(d, IDC_SCE_ENDHOUR, "11");
+    SetItemText(d, IDC_SCE_ENDMINUTE, "15");
+    SetItemText(d, IDC_SCE_TITLE, "週次会議");
+    SetItemText(d, IDC_SCE_KEY1, "会議");
+    SetItemText(d, IDC_SCE_KEY2, "ソフト");
+    SetItemText(d, IDC_SCE_BODY, body);
     Click(d, IDC_SCE_LEVEL2);
     Click(d, IDC_SCE_DECIDED);
     Click(d, IDC_SCE_ALARM);
@@ -344,21 +322,21 @@ TEST_F(SceInputTest, StoredPatternLoadsBackIntoANewEntry) {
 
   Run(15, 0, [&](HWND d) {
     // Keys 3 and 4 hold text the pattern does not set.
-    SetText(d, IDC_SCE_KEY3, "残る3");
-    SetText(d, IDC_SCE_KEY4, "残る4");
+    SetItemText(d, IDC_SCE_KEY3, "残る3");
+    SetItemText(d, IDC_SCE_KEY4, "残る4");
     SelectPattern(d, "週次会議");
     EXPECT_EQ("0930-1115", Times(d));
-    EXPECT_EQ("週次会議", Text(d, IDC_SCE_TITLE));
-    EXPECT_EQ("会議", Text(d, IDC_SCE_KEY1));
-    EXPECT_EQ("ソフト", Text(d, IDC_SCE_KEY2));
-    EXPECT_EQ("残る3", Text(d, IDC_SCE_KEY3));
-    EXPECT_EQ("残る4", Text(d, IDC_SCE_KEY4));
-    EXPECT_EQ(body, Text(d, IDC_SCE_BODY));
-    EXPECT_TRUE(Checked(d, IDC_SCE_LEVEL2));
-    EXPECT_FALSE(Checked(d, IDC_SCE_LEVEL3));
-    EXPECT_TRUE(Checked(d, IDC_SCE_DECIDED));
-    EXPECT_FALSE(Checked(d, IDC_SCE_UNDECIDED));
-    EXPECT_TRUE(Checked(d, IDC_SCE_ALARM));
+    EXPECT_EQ("週次会議", ItemText(d, IDC_SCE_TITLE));
+    EXPECT_EQ("会議", ItemText(d, IDC_SCE_KEY1));
+    EXPECT_EQ("ソフト", ItemText(d, IDC_SCE_KEY2));
+    EXPECT_EQ("残る3", ItemText(d, IDC_SCE_KEY3));
+    EXPECT_EQ("残る4", ItemText(d, IDC_SCE_KEY4));
+    EXPECT_EQ(body, ItemText(d, IDC_SCE_BODY));
+    EXPECT_TRUE(IsChecked(d, IDC_SCE_LEVEL2));
+    EXPECT_FALSE(IsChecked(d, IDC_SCE_LEVEL3));
+    EXPECT_TRUE(IsChecked(d, IDC_SCE_DECIDED));
+    EXPECT_FALSE(IsChecked(d, IDC_SCE_UNDECIDED));
+    EXPECT_TRUE(IsChecked(d, IDC_SCE_ALARM));
     // A dialog that holds a title refuses a second load.
     SelectPattern(d, "週次会議");
   });
@@ -370,7 +348,7 @@ TEST_F(SceInputTest, TitlesThatCannotNameAPatternAreRefused) {
   for (const char* title : refused) {
     seam.Boxes.clear();
     Run(9, 0, [&](HWND d) {
-      SetText(d, IDC_SCE_TITLE, title);
+      SetItemText(d, IDC_SCE_TITLE, title);
       Click(d, IDC_SCE_CLIP);
     });
     std::vector<std::string> expected = {title[0] ? "ファイル作成に失敗しました" : "タイトルが設定されていません"};
@@ -383,7 +361,7 @@ TEST_F(SceInputTest, TitlesThatCannotNameAPatternAreRefused) {
 
   seam.Boxes.clear();
   Run(9, 0, [&](HWND d) {
-    SetText(d, IDC_SCE_TITLE, "予定表");
+    SetItemText(d, IDC_SCE_TITLE, "予定表");
     Click(d, IDC_SCE_CLIP);
   });
   EXPECT_TRUE(seam.Boxes.empty());

@@ -10,8 +10,8 @@
 
 #include "addressbook/personal.h"
 #include "core/person_file.h"
-#include "dialog_driver.h"
 #include "main_window_fixture.h"
+#include "modal_driver.h"
 #include "resources/yavmor_ids.h"
 #include "shell/loaded_day.h"
 #include "shell/shared_records.h"
@@ -75,7 +75,6 @@ TEST_F(SelectionCommandsTest, LookUpOpensThePersonNamedByTheSelectionDraggedEith
       Select(from, to);
     EXPECT_FALSE(Greyed(CM_LOOKUPADDRESS));
     std::string reading;
-    TDialogDriver driver;
     driver.Then([&](HWND d) {
       reading = ItemText(d, IDC_PERSON_FIRST + 1);
       Click(d, IDCANCEL);
@@ -106,13 +105,13 @@ TEST_F(SelectionCommandsTest, LookUpRefusesSeveralLinesAndAnEmptySelectionAndIsG
   for (const auto& c : cases) {
     seam.Boxes.clear();
     Select(c.Anchor, c.End);
-    TDialogDriver driver;
     driver.Then([](HWND d) { Click(d, IDCANCEL); });
     Command(CM_LOOKUPADDRESS);
     ASSERT_EQ(seam.Boxes.size(), 1u) << c.Box;
     EXPECT_EQ(seam.Boxes[0].Text, c.Box);
     EXPECT_EQ(seam.Boxes[0].Caption, "警告");
     EXPECT_EQ(driver.Pending(), 1u) << "no dialog opened";
+    driver.Drop();
     EXPECT_EQ(PersonalXfer.Text[0][0], 0) << "the name is left alone";
   }
   // Without a selection the item is greyed, and the command arriving from a key

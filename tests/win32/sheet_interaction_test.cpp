@@ -13,8 +13,8 @@
 
 #include "core/band_x.h"
 #include "core/line_buffer.h"
-#include "dialog_script.h"
 #include "main_window_fixture.h"
+#include "modal_driver.h"
 #include "resources/yavmor_ids.h"
 #include "shell/loaded_day.h"
 #include "shell/regist_work.h"
@@ -133,7 +133,7 @@ class SheetInteractionTest : public MainWindowFixture {
     ::SendMessageA(Hwnd(), WM_LBUTTONUP, 0, Pack(to));
     Pump();
   }
-  void Click(POINT at) { Drag(at, at); }
+  void ClickAt(POINT at) { Drag(at, at); }
   // A tick of the drag timer as the window gets it, and the mouse move it posts.
   void DragTick() {
     ::SendMessageA(Hwnd(), WM_TIMER, TYavmorWindow::kTimerDragScroll, 0);
@@ -191,7 +191,7 @@ TEST_F(SheetInteractionTest, UpwardDragCopiesTheSameTextAndAClickSelectsNothing)
   Command(CM_EDITCOPY);
   EXPECT_EQ(ClipboardText(), Line(0).substr(4) + "\r\n" + Line(1) + "\r\n" + Line(2).substr(0, 4));
 
-  Click(At(2, 2));
+  ClickAt(At(2, 2));
   EXPECT_EQ(Window()->Selection.SelectionPhase, kSelectionNone);
   EXPECT_EQ(Window()->Selection.SelectionShown, 0);
   EXPECT_EQ(Window()->Selection.CaretPos, (TextPosition{2, 2}));
@@ -269,13 +269,13 @@ TEST_F(SheetInteractionTest, BandClickOpensTheEntryDialogAtThatTime) {
   StartEmpty();
   std::string hour, minute;
   {
-    TDialogScript script(kSceCaption, [&](HWND d) {
-      hour = TDialogScript::Text(d, IDC_SCE_STARTHOUR);
-      minute = TDialogScript::Text(d, IDC_SCE_STARTMINUTE);
-      TDialogScript::Click(d, IDCANCEL);
+    driver.Then(kSceCaption, [&](HWND d) {
+      hour = ItemText(d, IDC_SCE_STARTHOUR);
+      minute = ItemText(d, IDC_SCE_STARTMINUTE);
+      Click(d, IDCANCEL);
     });
     ::SendMessageA(Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(BandX(1030), 10));
-    EXPECT_TRUE(script.Ran);
+    EXPECT_EQ(driver.Pending(), 0u);
   }
   EXPECT_EQ(hour, "10");
   EXPECT_EQ(minute, "30");
@@ -285,11 +285,12 @@ TEST_F(SheetInteractionTest, BandClickOpensTheEntryDialogAtThatTime) {
 
   // Left of the band or past its last hour: nothing opens and the time stays.
   for (int x : {9, BandX(2400)}) {
-    TDialogScript script(kSceCaption, [](HWND d) { TDialogScript::Click(d, IDCANCEL); });
+    driver.Then(kSceCaption, [](HWND d) { Click(d, IDCANCEL); });
     ::SendMessageA(Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 10));
     ::SendMessageA(Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(x, 10));
     PumpFor(50);
-    EXPECT_FALSE(script.Ran) << x;
+    EXPECT_EQ(driver.Pending(), 1u) << x;
+    driver.Drop();
     EXPECT_EQ(SelectedDate.tm_hour, 10);
     EXPECT_EQ(SelectedDate.tm_min, 30);
   }
@@ -303,15 +304,15 @@ TEST_F(SheetInteractionTest, DoubleClickOpensTheItemUnderTheCaret) {
   Repaint();
   std::string hour, minute, title;
   {
-    TDialogScript script(kTodoCaption, [&](HWND d) {
-      hour = TDialogScript::Text(d, IDC_TODO_HOUR);
-      minute = TDialogScript::Text(d, IDC_TODO_MINUTE);
-      title = TDialogScript::Text(d, IDC_TODO_TITLE);
-      TDialogScript::Click(d, IDCANCEL);
+    driver.Then(kTodoCaption, [&](HWND d) {
+      hour = ItemText(d, IDC_TODO_HOUR);
+      minute = ItemText(d, IDC_TODO_MINUTE);
+      title = ItemText(d, IDC_TODO_TITLE);
+      Click(d, IDCANCEL);
     });
-    Click(At(0, 12));
+    ClickAt(At(0, 12));
     ::SendMessageA(Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, Pack(At(0, 12)));
-    EXPECT_TRUE(script.Ran);
+    EXPECT_EQ(driver.Pending(), 0u);
   }
   EXPECT_EQ(hour, "14");
   EXPECT_EQ(minute, "15");
@@ -320,21 +321,22 @@ TEST_F(SheetInteractionTest, DoubleClickOpensTheItemUnderTheCaret) {
 
   // The first item from its second line: its start plus one minute.
   {
-    TDialogScript script(kSceCaption, [](HWND d) { TDialogScript::Click(d, IDCANCEL); });
-    Click(At(0, 1));
+    driver.Then(kSceCaption, [](HWND d) { Click(d, IDCANCEL); });
+    ClickAt(At(0, 1));
     ::SendMessageA(Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, Pack(At(0, 1)));
-    EXPECT_TRUE(script.Ran);
+    EXPECT_EQ(driver.Pending(), 0u);
   }
   EXPECT_EQ(SelectedDate.tm_hour, 10);
   EXPECT_EQ(SelectedDate.tm_min, 60);
 
   // The sheet's first line and below the last line open nothing.
   for (int line : {0, 15}) {
-    TDialogScript sce(kSceCaption, [](HWND d) { TDialogScript::Click(d, IDCANCEL); });
-    Click(At(0, line));
+    driver.Then(kSceCaption, [](HWND d) { Click(d, IDCANCEL); });
+    ClickAt(At(0, line));
     ::SendMessageA(Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, Pack(At(0, line)));
     PumpFor(50);
-    EXPECT_FALSE(sce.Ran) << line;
+    EXPECT_EQ(driver.Pending(), 1u) << line;
+    driver.Drop();
   }
 }
 
@@ -343,13 +345,13 @@ TEST_F(SheetInteractionTest, ChangedTodoIsWrittenAndReadBack) {
   AddTodo(1415, "報告書");
   Repaint();
   {
-    TDialogScript script(kTodoCaption, [](HWND d) {
+    driver.Then(kTodoCaption, [](HWND d) {
       ::SetDlgItemTextA(d, IDC_TODO_TITLE, "報告書の清書");
-      TDialogScript::Click(d, IDOK);
+      Click(d, IDOK);
     });
-    Click(At(0, 1));
+    ClickAt(At(0, 1));
     ::SendMessageA(Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, Pack(At(0, 1)));
-    EXPECT_TRUE(script.Ran);
+    EXPECT_EQ(driver.Pending(), 0u);
   }
   ReadClock();
   std::vector<unsigned char> bytes = ReadWholeFile(DayPath(SelectedDate.tm_year, SelectedDate.tm_mon + 1,
@@ -371,16 +373,16 @@ TEST_F(SheetInteractionTest, DoubleClickInTheTodoTableOpensTheTodoOfTheCell) {
   const POINT cell{20 * cx, 65 + (Cy() + 2) * day + 2};
   std::string month, dayText, hour, minute, title;
   {
-    TDialogScript script(kTodoCaption, [&](HWND d) {
-      month = TDialogScript::Text(d, IDC_TODO_MONTH);
-      dayText = TDialogScript::Text(d, IDC_TODO_DAY);
-      hour = TDialogScript::Text(d, IDC_TODO_HOUR);
-      minute = TDialogScript::Text(d, IDC_TODO_MINUTE);
-      title = TDialogScript::Text(d, IDC_TODO_TITLE);
-      TDialogScript::Click(d, IDCANCEL);
+    driver.Then(kTodoCaption, [&](HWND d) {
+      month = ItemText(d, IDC_TODO_MONTH);
+      dayText = ItemText(d, IDC_TODO_DAY);
+      hour = ItemText(d, IDC_TODO_HOUR);
+      minute = ItemText(d, IDC_TODO_MINUTE);
+      title = ItemText(d, IDC_TODO_TITLE);
+      Click(d, IDCANCEL);
     });
     ::SendMessageA(Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, Pack(cell));
-    EXPECT_TRUE(script.Ran);
+    EXPECT_EQ(driver.Pending(), 0u);
   }
   char expected[8];
   std::snprintf(expected, sizeof expected, "%02d", SelectedDate.tm_mon + 1);
@@ -394,10 +396,11 @@ TEST_F(SheetInteractionTest, DoubleClickInTheTodoTableOpensTheTodoOfTheCell) {
 
   // An empty cell opens nothing and leaves the day as it was.
   {
-    TDialogScript script(kTodoCaption, [](HWND d) { TDialogScript::Click(d, IDCANCEL); });
+    driver.Then(kTodoCaption, [](HWND d) { Click(d, IDCANCEL); });
     ::SendMessageA(Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, Pack(POINT{30 * cx, cell.y}));
     PumpFor(50);
-    EXPECT_FALSE(script.Ran);
+    EXPECT_EQ(driver.Pending(), 1u);
+    driver.Drop();
   }
   EXPECT_EQ(SelectedDate.tm_mday, saved);
   EXPECT_EQ(TheDayRecord->TodoCount, 1);
@@ -412,12 +415,12 @@ TEST_F(SheetInteractionTest, DoubleClickInTheTodoTableOpensATitleCutBeforeASplit
   ASSERT_STREQ(Window()->GetWeekTodoTable().Days[day].Levels[1].Titles[0], "A会議資料の作成と確");
   const POINT cell{20 * TheSettings->CharCell.cx, 65 + (Cy() + 2) * day + 2};
   std::string title;
-  TDialogScript script(kTodoCaption, [&](HWND d) {
-    title = TDialogScript::Text(d, IDC_TODO_TITLE);
-    TDialogScript::Click(d, IDCANCEL);
+  driver.Then(kTodoCaption, [&](HWND d) {
+    title = ItemText(d, IDC_TODO_TITLE);
+    Click(d, IDCANCEL);
   });
   ::SendMessageA(Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, Pack(cell));
-  EXPECT_TRUE(script.Ran);
+  EXPECT_EQ(driver.Pending(), 0u);
   EXPECT_EQ(title, "A会議資料の作成と確認をする");
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/library_list.h"
+#include "data_dir_fixture.h"
 #include "shell/install_yav97.h"
 #include "shell/mirnowllog.h"
 #include "shell/regist_work.h"
@@ -17,19 +18,9 @@
 namespace {
 
 // The key objects and the log, as the application builds them.
-class ShellTest : public ::testing::Test {
+class ShellTest : public ProductKeyFixture {
  protected:
-  void SetUp() override {
-    ResetRegistry();
-    ProductKey = new TRegistWork(kProductKeyPath);
-  }
-  void TearDown() override {
-    delete TraceLog;
-    TraceLog = nullptr;
-    delete ProductKey;
-    ProductKey = nullptr;
-    ResetRegistry();
-  }
+  ShellTest() : ProductKeyFixture("予定表") {}
   void RunInstall(const std::string& dir) {
     InDirectory(dir, [&] {
       if (!TraceLog) TraceLog = new mirnowllog("YAVMORLOG");
@@ -37,13 +28,6 @@ class ShellTest : public ::testing::Test {
       install.Install();
     });
   }
-  std::string LogText() {
-    delete TraceLog;
-    TraceLog = nullptr;
-    auto bytes = ReadWholeFile(data.File("YAVMORLOG"));
-    return std::string(bytes.begin(), bytes.end());
-  }
-  TScratchDir data{"予定表"};
 };
 
 TEST_F(ShellTest, StringWithoutTerminatorReadsAsExactlyItsText) {

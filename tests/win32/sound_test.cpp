@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "dialog_driver.h"
 #include "main_window_fixture.h"
+#include "modal_driver.h"
 #include "resources/yavmor_ids.h"
 #include "shell/open_dialog.h"
 #include "shell/regist_work.h"
@@ -28,34 +27,26 @@ const GroupIds kGroups[] = {
     {"F2_LVLTR", "F2_LVLTPATH", IDC_SOUND_TIME_BEEP, IDC_SOUND_TIME_FILE, IDC_SOUND_TIME_PATH, IDC_SOUND_TIME_BROWSE},
 };
 
-bool IsChecked(HWND d, int id) { return ::IsDlgButtonChecked(d, id) == BST_CHECKED; }
-
 class SoundTest : public MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
     Start();
-    driver = std::make_unique<TDialogDriver>();
-  }
-  void TearDown() override {
-    driver.reset();
-    MainWindowFixture::TearDown();
   }
   // The dialog as command 6002 opens it; the steps answer it and what it opens.
   void RunSound() { Command(CM_ALARMSOUND); }
-  std::unique_ptr<TDialogDriver> driver;
 };
 
 TEST_F(SoundTest, AFreshInstallationShowsBeepsAndOkWritesEveryGroup) {
   bool shown = true;
-  driver->Then([&](HWND d) {
+  driver.Then([&](HWND d) {
     for (const GroupIds& g : kGroups) {
       shown &= IsChecked(d, g.Beep) && !IsChecked(d, g.File) && ItemText(d, g.Edit).empty();
     }
     Click(d, IDC_SOUND_OK);
   });
   RunSound();
-  ASSERT_EQ(driver->Titles, std::vector<std::string>{"サウンド"});
+  ASSERT_EQ(driver.Titles, std::vector<std::string>{"サウンド"});
   EXPECT_TRUE(shown);
   for (const GroupIds& g : kGroups) {
     EXPECT_EQ(RegDword(g.Kind), 0u) << g.Kind;
@@ -71,14 +62,14 @@ TEST_F(SoundTest, StoredChoicesShowAndOkKeepsWhatTheUserChose) {
   ProductKey->WriteDword("F2_LVLTR", 1);
   bool level2File = false, level3Beep = false;
   std::string level2Path, level3Path;
-  driver->Then([&](HWND d) {
+  driver.Then([&](HWND d) {
     level2File = IsChecked(d, IDC_SOUND_LVL2_FILE) && !IsChecked(d, IDC_SOUND_LVL2_BEEP);
     level3Beep = IsChecked(d, IDC_SOUND_LVL3_BEEP);
     level2Path = ItemText(d, IDC_SOUND_LVL2_PATH);
     level3Path = ItemText(d, IDC_SOUND_LVL3_PATH);
     // MIDI/WAVE with an empty file for level 1, beeps again for the timer.
-    ::SendMessageA(::GetDlgItem(d, IDC_SOUND_LVL1_FILE), BM_CLICK, 0, 0);
-    ::SendMessageA(::GetDlgItem(d, IDC_SOUND_TIME_BEEP), BM_CLICK, 0, 0);
+    Click(d, IDC_SOUND_LVL1_FILE);
+    Click(d, IDC_SOUND_TIME_BEEP);
     Click(d, IDC_SOUND_OK);
   });
   RunSound();
@@ -99,10 +90,10 @@ TEST_F(SoundTest, StoredChoicesShowAndOkKeepsWhatTheUserChose) {
 TEST_F(SoundTest, CancelAfterChangesWritesNothing) {
   ProductKey->WriteDword("F2_LVL1R", 1);
   ProductKey->WriteString("F2_LVL1PATH", "C:\\a.wav");
-  driver->Then([&](HWND d) {
-    ::SendMessageA(::GetDlgItem(d, IDC_SOUND_LVL1_BEEP), BM_CLICK, 0, 0);
+  driver.Then([&](HWND d) {
+    Click(d, IDC_SOUND_LVL1_BEEP);
     SetItemText(d, IDC_SOUND_LVL1_PATH, "C:\\other.wav");
-    ::SendMessageA(::GetDlgItem(d, IDC_SOUND_LVL2_FILE), BM_CLICK, 0, 0);
+    Click(d, IDC_SOUND_LVL2_FILE);
     Click(d, IDC_SOUND_CANCEL);
   });
   RunSound();
@@ -115,28 +106,24 @@ TEST_F(SoundTest, CancelAfterChangesWritesNothing) {
 TEST_F(SoundTest, BrowseFillsTheGroupsFileAndLeavesItsChoice) {
   const std::string file = data.File("ring.wav");
   ASSERT_TRUE(WriteWholeFile(file, {'R', 'I', 'F', 'F'}));
-  HWND sound = nullptr;
   std::string browseTitle;
-  driver->Then([&](HWND d) {
-    sound = d;
+  driver.Then([&](HWND d) {
     Click(d, IDC_SOUND_LVL2_BROWSE);
-  });
-  driver->Then([&](HWND d) {
-    AnswerFileDialog(d, file);
     // Pressed once the chooser has closed: the chosen path is then in the edit.
-    Click(sound, IDC_SOUND_OK);
+    Click(d, IDC_SOUND_OK);
   });
+  driver.Then([&](HWND d) { AnswerFileDialog(d, file); });
   RunSound();
-  ASSERT_EQ(driver->Titles.size(), 2u);
-  EXPECT_EQ(driver->Titles[1], "MIDI/WAVE ファイルの指定");
+  ASSERT_EQ(driver.Titles.size(), 2u);
+  EXPECT_EQ(driver.Titles[1], "MIDI/WAVE ファイルの指定");
   EXPECT_EQ(RegString("F2_LVL2PATH"), file);
   EXPECT_EQ(RegDword("F2_LVL2R"), 0u) << "the choice of beeps stays";
   EXPECT_EQ(RegString("F2_LVL1PATH"), "");
 }
 
 TEST_F(SoundTest, HelpOpensTheSoundTopic) {
-  driver->Then([&](HWND d) {
-    ::SendMessageA(::GetDlgItem(d, IDC_SOUND_HELP), BM_CLICK, 0, 0);
+  driver.Then([&](HWND d) {
+    Click(d, IDC_SOUND_HELP);
     Click(d, IDC_SOUND_CANCEL);
   });
   RunSound();
@@ -153,7 +140,7 @@ class OpenDialogTest : public ::testing::Test {
   void SetUp() override { Pump(); }
   const char* kFilter = "WAV files(*.WAV)\0*.WAV\0";
   TScratchDir dir{"開く"};
-  TDialogDriver driver;
+  TModalDriver driver;
 };
 
 TEST_F(OpenDialogTest, CancelReturnsZeroAndLeavesThePathEmpty) {

@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "dialog_driver.h"
 #include "main_window_fixture.h"
+#include "modal_driver.h"
 #include "resources/yavmor_ids.h"
 #include "shell/regist_work.h"
 #include "shell/settings_record.h"
@@ -30,14 +29,8 @@ class TimerYavTest : public MainWindowFixture {
   void SetUp() override {
     MainWindowFixture::SetUp();
     Start();
-    driver = std::make_unique<TDialogDriver>();
-  }
-  void TearDown() override {
-    driver.reset();
-    MainWindowFixture::TearDown();
   }
   void SetMinutes(DWORD minutes) { ProductKey->WriteDword("F7_SLD", minutes); }
-  std::unique_ptr<TDialogDriver> driver;
 };
 
 TEST_F(TimerYavTest, TheSliderOpensAtTheStoredMinutesWithinItsRange) {
@@ -48,7 +41,7 @@ TEST_F(TimerYavTest, TheSliderOpensAtTheStoredMinutesWithinItsRange) {
   for (const auto& c : cases) {
     SetMinutes(c.stored);
     int shown = -1, low = -1, high = -1;
-    driver->Then([&](HWND d) {
+    driver.Then([&](HWND d) {
       shown = SliderPosition(d);
       low = static_cast<int>(::SendDlgItemMessageA(d, IDC_TIMER_SLIDER, TBM_GETRANGEMIN, 0, 0));
       high = static_cast<int>(::SendDlgItemMessageA(d, IDC_TIMER_SLIDER, TBM_GETRANGEMAX, 0, 0));
@@ -69,9 +62,9 @@ TEST_F(TimerYavTest, ZeroMinutesAreRefusedUntilTheSliderMoves) {
   ::RegCloseKey(key);
   int opened = -1;
   bool stayed = false;
-  driver->Then([&](HWND d) {
+  driver.Then([&](HWND d) {
     opened = SliderPosition(d);
-    ::SendMessageA(::GetDlgItem(d, IDOK), BM_CLICK, 0, 0);
+    Click(d, IDOK);
     stayed = ::IsWindowVisible(d);
     MoveSlider(d, 45);
     Click(d, IDOK);
@@ -89,7 +82,7 @@ TEST_F(TimerYavTest, ZeroMinutesAreRefusedUntilTheSliderMoves) {
 }
 
 TEST_F(TimerYavTest, TheChosenLengthIsTheNextCountdown) {
-  driver->Then([&](HWND d) {
+  driver.Then([&](HWND d) {
     MoveSlider(d, 30);
     Click(d, IDOK);
   });
@@ -106,7 +99,7 @@ TEST_F(TimerYavTest, TheChosenLengthIsTheNextCountdown) {
 TEST_F(TimerYavTest, CancelLeavesTheValueAndTheGauge) {
   SetMinutes(20);
   TimerGauge->SetValue(20);
-  driver->Then([&](HWND d) {
+  driver.Then([&](HWND d) {
     MoveSlider(d, 70);
     Click(d, IDCANCEL);
   });
@@ -121,21 +114,21 @@ TEST_F(TimerYavTest, TheCommandIsGreyedAndRefusedWhileACountdownRuns) {
   ASSERT_NE(bar, nullptr);
   bar->SendMessage(WM_COMMAND, IDB_NINETYSTART, 0);
   EXPECT_TRUE(Greyed(CM_NINETYMINUTETIMER));
-  driver->Then([](HWND d) { Click(d, IDCANCEL); });
+  driver.Then([](HWND d) { Click(d, IDCANCEL); });
   // A function key reaches the handler even while the menu item is greyed.
   Command(CM_NINETYMINUTETIMER);
-  EXPECT_TRUE(driver->Titles.empty());
+  EXPECT_TRUE(driver.Titles.empty());
   bar->SendMessage(WM_COMMAND, IDB_NINETYSTOP, 0);
   EXPECT_FALSE(Greyed(CM_NINETYMINUTETIMER));
 }
 
 TEST_F(TimerYavTest, HelpOpensTheTimerTopic) {
-  driver->Then([&](HWND d) {
-    ::SendMessageA(::GetDlgItem(d, IDC_TIMER_HELP), BM_CLICK, 0, 0);
+  driver.Then([&](HWND d) {
+    Click(d, IDC_TIMER_HELP);
     Click(d, IDCANCEL);
   });
   Command(CM_NINETYMINUTETIMER);
-  EXPECT_EQ(driver->Titles, std::vector<std::string>{"９０分タイマー"});
+  EXPECT_EQ(driver.Titles, std::vector<std::string>{"９０分タイマー"});
   ASSERT_EQ(seam.HelpCalls.size(), 1u);
   EXPECT_EQ(seam.HelpCalls[0].File, data.File("yavmor.hlp"));
   EXPECT_STREQ(reinterpret_cast<const char*>(seam.HelpCalls[0].Data), "９０分タイマー");

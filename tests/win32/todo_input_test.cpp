@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "dialog_script.h"
 #include "dialogs/todo_input.h"
 #include "main_window_fixture.h"
+#include "modal_driver.h"
 #include "resources/yavmor_ids.h"
 #include "shell/loaded_day.h"
 #include "shell/shared_dates.h"
@@ -19,7 +19,6 @@
 namespace {
 
 const char kCaption[] = "ＴＯＤＯ入力";
-using S = TDialogScript;
 
 class TodoInputTest : public MainWindowFixture {
  protected:
@@ -47,9 +46,10 @@ class TodoInputTest : public MainWindowFixture {
 TEST_F(TodoInputTest, SixteenTodosAreRefusedBeforeTheDialogOpens) {
   Start();
   AddTodos(16);
-  S script(kCaption, [](HWND d) { S::Click(d, IDCANCEL); });
+  driver.Then(kCaption, [](HWND d) { Click(d, IDCANCEL); });
   Command(CM_TODOINPUT);
-  EXPECT_FALSE(script.Ran);
+  EXPECT_EQ(driver.Pending(), 1u);
+  driver.Drop();
   ASSERT_EQ(seam.Boxes.size(), 1u);
   EXPECT_EQ(seam.Boxes[0].Text, "TO-DO登録個数は１日当たり１６個までです");
   EXPECT_EQ(seam.Boxes[0].Caption, "警告");
@@ -61,25 +61,25 @@ TEST_F(TodoInputTest, FifteenTodosOpenANewOneDatedWithTheSelectedDayAndOkStoresI
   std::strcpy(TodoInputXfer.Hour, "12");  // left by an earlier edit
   std::string month, day, hour, level;
   bool notDone = false, level3 = false;
-  S script(kCaption, [&](HWND d) {
-    month = S::Text(d, IDC_TODO_MONTH);
-    day = S::Text(d, IDC_TODO_DAY);
-    hour = S::Text(d, IDC_TODO_HOUR);
-    level3 = S::Checked(d, IDC_TODO_LEVEL3);
-    notDone = S::Checked(d, IDC_TODO_NOTDONE);
+  driver.Then(kCaption, [&](HWND d) {
+    month = ItemText(d, IDC_TODO_MONTH);
+    day = ItemText(d, IDC_TODO_DAY);
+    hour = ItemText(d, IDC_TODO_HOUR);
+    level3 = IsChecked(d, IDC_TODO_LEVEL3);
+    notDone = IsChecked(d, IDC_TODO_NOTDONE);
     ::SetDlgItemTextA(d, IDC_TODO_TITLE, "歯医者");
     ::SetDlgItemTextA(d, IDC_TODO_KEY1, "健康");
     ::SetDlgItemTextA(d, IDC_TODO_BODY, "予約\r\n十時");
-    S::Scroll(d, IDC_TODO_HOURSPIN, SB_LINEDOWN, 2);  // 00 down to 23, then 22
-    S::Scroll(d, IDC_TODO_MINUTESPIN, SB_LINEDOWN);   // 59
-    S::Scroll(d, IDC_TODO_ENDMONTHSPIN, SB_LINEUP, 2);
-    S::Scroll(d, IDC_TODO_ENDDAYSPIN, SB_LINEDOWN);  // 31
-    S::Click(d, IDC_TODO_LEVEL2);
-    S::Click(d, IDC_TODO_DONE);
-    S::Click(d, IDOK);
+    Scroll(d, IDC_TODO_HOURSPIN, SB_LINEDOWN, 2);  // 00 down to 23, then 22
+    Scroll(d, IDC_TODO_MINUTESPIN, SB_LINEDOWN);   // 59
+    Scroll(d, IDC_TODO_ENDMONTHSPIN, SB_LINEUP, 2);
+    Scroll(d, IDC_TODO_ENDDAYSPIN, SB_LINEDOWN);  // 31
+    Click(d, IDC_TODO_LEVEL2);
+    Click(d, IDC_TODO_DONE);
+    Click(d, IDOK);
   });
   Command(CM_TODOINPUT);
-  ASSERT_TRUE(script.Ran);
+  ASSERT_EQ(driver.Pending(), 0u);
   char expected[8];
   std::snprintf(expected, sizeof expected, "%02d", SelectedDate.tm_mon + 1);
   EXPECT_EQ(month, expected);
@@ -105,12 +105,12 @@ TEST_F(TodoInputTest, FifteenTodosOpenANewOneDatedWithTheSelectedDayAndOkStoresI
 TEST_F(TodoInputTest, MidnightIsStoredOnlyAfterYes) {
   Start();
   bool openAfterNo = false;
-  S script(kCaption, [&](HWND d) {
+  driver.Then(kCaption, [&](HWND d) {
     seam.Answer = IDNO;
-    S::Click(d, IDOK);
+    Click(d, IDOK);
     openAfterNo = ::IsWindowVisible(d);
     seam.Answer = IDYES;
-    S::Click(d, IDOK);
+    Click(d, IDOK);
   });
   Command(CM_TODOINPUT);
   EXPECT_TRUE(openAfterNo);
@@ -138,12 +138,12 @@ TEST_F(TodoInputTest, ImpossibleAndDuplicateTimesKeepTheDialogOpen) {
   for (const auto& c : cases) {
     seam.Boxes.clear();
     bool open = false;
-    S script(kCaption, [&](HWND d) {
+    driver.Then(kCaption, [&](HWND d) {
       ::SetDlgItemTextA(d, IDC_TODO_HOUR, c.Hour);
       ::SetDlgItemTextA(d, IDC_TODO_MINUTE, c.Minute);
-      S::Click(d, IDOK);
+      Click(d, IDOK);
       open = ::IsWindowVisible(d);
-      S::Click(d, IDCANCEL);
+      Click(d, IDCANCEL);
     });
     Command(CM_TODOINPUT);
     EXPECT_TRUE(open) << c.Hour << ":" << c.Minute;
@@ -152,10 +152,10 @@ TEST_F(TodoInputTest, ImpossibleAndDuplicateTimesKeepTheDialogOpen) {
     EXPECT_EQ(TheDayRecord->TodoCount, 2);
   }
   // 24:60 passes: only values above are impossible.
-  S script(kCaption, [&](HWND d) {
+  driver.Then(kCaption, [&](HWND d) {
     ::SetDlgItemTextA(d, IDC_TODO_HOUR, "24");
     ::SetDlgItemTextA(d, IDC_TODO_MINUTE, "60");
-    S::Click(d, IDOK);
+    Click(d, IDOK);
   });
   Command(CM_TODOINPUT);
   EXPECT_EQ(TheDayRecord->TodoCount, 3);
@@ -172,16 +172,16 @@ TEST_F(TodoInputTest, EditShowsTheTodoOfTheTimeAndKeepingItsTimePasses) {
   t.Due = 1224;
   std::string body, key4, endMonth, endDay, month;
   bool level2 = false, done = false;
-  S script(kCaption, [&](HWND d) {
-    body = S::Text(d, IDC_TODO_BODY);
-    key4 = S::Text(d, IDC_TODO_KEY4);
-    endMonth = S::Text(d, IDC_TODO_ENDMONTH);
-    endDay = S::Text(d, IDC_TODO_ENDDAY);
-    month = S::Text(d, IDC_TODO_MONTH);
-    level2 = S::Checked(d, IDC_TODO_LEVEL2);
-    done = S::Checked(d, IDC_TODO_DONE);
+  driver.Then(kCaption, [&](HWND d) {
+    body = ItemText(d, IDC_TODO_BODY);
+    key4 = ItemText(d, IDC_TODO_KEY4);
+    endMonth = ItemText(d, IDC_TODO_ENDMONTH);
+    endDay = ItemText(d, IDC_TODO_ENDDAY);
+    month = ItemText(d, IDC_TODO_MONTH);
+    level2 = IsChecked(d, IDC_TODO_LEVEL2);
+    done = IsChecked(d, IDC_TODO_DONE);
     ::SetDlgItemTextA(d, IDC_TODO_TITLE, "変更後");
-    S::Click(d, IDOK);
+    Click(d, IDOK);
   });
   EXPECT_EQ(RunEdit("01", "01", "用事1"), 1);
   EXPECT_EQ(body, "詳細");
@@ -201,10 +201,10 @@ TEST_F(TodoInputTest, EditShowsTheTodoOfTheTimeAndKeepingItsTimePasses) {
 TEST_F(TodoInputTest, EditToAnotherTodosTimeIsRefused) {
   Start();
   AddTodos(3);
-  S script(kCaption, [&](HWND d) {
+  driver.Then(kCaption, [&](HWND d) {
     ::SetDlgItemTextA(d, IDC_TODO_MINUTE, "02");
-    S::Click(d, IDOK);
-    S::Click(d, IDCANCEL);
+    Click(d, IDOK);
+    Click(d, IDCANCEL);
   });
   EXPECT_EQ(RunEdit("01", "00", "用事0"), 0);
   ASSERT_EQ(seam.Boxes.size(), 1u);
@@ -217,7 +217,7 @@ TEST_F(TodoInputTest, EditWhoseTimeMatchesNoTodoStoresNothing) {
   AddTodos(2);
   TodoItem before[kDayItemCount];
   std::memcpy(before, DayTodos, sizeof before);
-  S script(kCaption, [&](HWND d) { S::Click(d, IDOK); });
+  driver.Then(kCaption, [&](HWND d) { Click(d, IDOK); });
   EXPECT_EQ(RunEdit("09", "00", "どこにもない"), 0);
   ASSERT_EQ(seam.Boxes.size(), 1u);
   EXPECT_EQ(seam.Boxes[0].Caption, "警告");
@@ -230,12 +230,12 @@ TEST_F(TodoInputTest, CancelAfterChangingEverythingLeavesTheDay) {
   AddTodos(1);
   TodoItem before[kDayItemCount];
   std::memcpy(before, DayTodos, sizeof before);
-  S script(kCaption, [&](HWND d) {
+  driver.Then(kCaption, [&](HWND d) {
     ::SetDlgItemTextA(d, IDC_TODO_TITLE, "別物");
     ::SetDlgItemTextA(d, IDC_TODO_BODY, "別の本文");
-    S::Scroll(d, IDC_TODO_HOURSPIN, SB_LINEUP, 3);
-    S::Click(d, IDC_TODO_LEVEL1);
-    S::Click(d, IDCANCEL);
+    Scroll(d, IDC_TODO_HOURSPIN, SB_LINEUP, 3);
+    Click(d, IDC_TODO_LEVEL1);
+    Click(d, IDCANCEL);
   });
   EXPECT_EQ(RunEdit("01", "00", "用事0"), 0);
   EXPECT_EQ(TheDayRecord->TodoCount, 1);
@@ -249,14 +249,14 @@ TEST_F(TodoInputTest, PasteFillsTheControlsFromTheCutTodo) {
     bool Level1, Level3, Done, NotDone;
   };
   auto paste = [&](Shown& shown) {
-    S script(kCaption, [&](HWND d) {
-      S::Scroll(d, IDC_TODO_ENDMONTHSPIN, SB_LINEUP, 4);
-      S::Click(d, IDC_TODO_PASTE);
-      shown = {S::Text(d, IDC_TODO_HOUR),     S::Text(d, IDC_TODO_MINUTE),   S::Text(d, IDC_TODO_TITLE),
-               S::Text(d, IDC_TODO_BODY),     S::Text(d, IDC_TODO_KEY1),     S::Text(d, IDC_TODO_ENDMONTH),
-               S::Checked(d, IDC_TODO_LEVEL1), S::Checked(d, IDC_TODO_LEVEL3), S::Checked(d, IDC_TODO_DONE),
-               S::Checked(d, IDC_TODO_NOTDONE)};
-      S::Click(d, IDCANCEL);
+    driver.Then(kCaption, [&](HWND d) {
+      Scroll(d, IDC_TODO_ENDMONTHSPIN, SB_LINEUP, 4);
+      Click(d, IDC_TODO_PASTE);
+      shown = {ItemText(d, IDC_TODO_HOUR),    ItemText(d, IDC_TODO_MINUTE),  ItemText(d, IDC_TODO_TITLE),
+               ItemText(d, IDC_TODO_BODY),    ItemText(d, IDC_TODO_KEY1),    ItemText(d, IDC_TODO_ENDMONTH),
+               IsChecked(d, IDC_TODO_LEVEL1), IsChecked(d, IDC_TODO_LEVEL3), IsChecked(d, IDC_TODO_DONE),
+               IsChecked(d, IDC_TODO_NOTDONE)};
+      Click(d, IDCANCEL);
     });
     Command(CM_TODOINPUT);
   };
@@ -294,12 +294,12 @@ TEST_F(TodoInputTest, TitlesAndKeysAreCutToTheirFieldsAtACharacterBoundary) {
   Start();
   std::string longTitle = "a";
   for (int i = 0; i < 100; ++i) longTitle += "長";  // 201 bytes; byte 127 starts a character
-  S script(kCaption, [&](HWND d) {
+  driver.Then(kCaption, [&](HWND d) {
     // Set past the edits' limits, as a paste of a long text could.
     ::SetDlgItemTextA(d, IDC_TODO_TITLE, longTitle.c_str());
     ::SetDlgItemTextA(d, IDC_TODO_KEY1, longTitle.c_str());
     ::SetDlgItemTextA(d, IDC_TODO_HOUR, "08");
-    S::Click(d, IDOK);
+    Click(d, IDOK);
   });
   Command(CM_TODOINPUT);
   ASSERT_EQ(TheDayRecord->TodoCount, 1);
@@ -309,9 +309,9 @@ TEST_F(TodoInputTest, TitlesAndKeysAreCutToTheirFieldsAtACharacterBoundary) {
 
 TEST_F(TodoInputTest, HelpOpensTheTodoKeyword) {
   Start();
-  S script(kCaption, [&](HWND d) {
-    S::Click(d, IDC_TODO_HELP);
-    S::Click(d, IDCANCEL);
+  driver.Then(kCaption, [&](HWND d) {
+    Click(d, IDC_TODO_HELP);
+    Click(d, IDCANCEL);
   });
   Command(CM_TODOINPUT);
   ASSERT_EQ(seam.HelpCalls.size(), 1u);

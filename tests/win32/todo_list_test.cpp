@@ -77,7 +77,8 @@ class TodoListTest : public MainWindowFixture {
   // Runs the list on a dialog object the test can look into.
   void RunList(std::function<void(HWND, TodoList&)> script) {
     TodoList list(Window());
-    WhileModal([&] { list.Execute(); }, [&](HWND d) { script(d, list); });
+    driver.Then([&](HWND d) { script(d, list); });
+    list.Execute();
   }
   static void Select(HWND d, int index) {
     ::SendDlgItemMessageA(d, IDC_TL_LIST, LB_SETCURSEL, index, 0);
@@ -141,7 +142,6 @@ TEST_F(TodoListTest, ListsTheMonthPreselectsTodayAndFiltersUndone) {
     EXPECT_EQ(ListSelection(d), 0);
     ::SendMessageA(d, WM_KEYDOWN, VK_DOWN, 0);
     ::SendMessageA(d, WM_KEYDOWN, VK_DOWN, 0);
-    ::CheckDlgButton(d, IDC_TL_UNDONE, BST_CHECKED);
     Click(d, IDC_TL_UNDONE);
     EXPECT_EQ(list.GetCount(), 4);
     EXPECT_STREQ(list.GetEntry(1).Title, "今日の用事");
@@ -173,7 +173,7 @@ TEST_F(TodoListTest, OpenEditsTheTodoOnItsDayAndCancelWritesNothing) {
   std::vector<unsigned char> before = ReadWholeFile(May(20));
   RunList([&](HWND d, TodoList& list) {
     Select(d, 3);
-    NextModal([&](HWND input) {
+    driver.Then([&](HWND input) {
       EXPECT_EQ(ItemText(input, IDC_TODO_TITLE), "先の用事");
       EXPECT_EQ(SelectedDate.tm_mday, 20) << "the entry's day is loaded";
       Click(input, IDCANCEL);
@@ -181,7 +181,7 @@ TEST_F(TodoListTest, OpenEditsTheTodoOnItsDayAndCancelWritesNothing) {
     Click(d, IDOK);
     EXPECT_EQ(SelectedDate.tm_mday, 12);
     EXPECT_EQ(ReadWholeFile(May(20)), before) << "a cancelled open leaves the file";
-    NextModal([&](HWND input) {
+    driver.Then([&](HWND input) {
       SetItemText(input, IDC_TODO_TITLE, "短い");
       Scroll(input, IDC_TODO_HOURSPIN, SB_LINEUP);
       Click(input, IDOK);
@@ -215,10 +215,11 @@ TEST_F(TodoListTest, CutThenPasteMovesTheTodoBetweenDays) {
   // Paste it on the 25th with the TO-DO entry.
   SelectedDate.tm_mday = 25;
   Window()->SendMessage(UM_SAVEORREOPEN, 1);
-  WhileModal([&] { Command(CM_TODOINPUT); }, [&](HWND input) {
+  driver.Then([&](HWND input) {
     Click(input, IDC_TODO_PASTE);
     Click(input, IDOK);
   });
+  Command(CM_TODOINPUT);
   EXPECT_EQ(TitlesOf(May(25)), (std::vector<std::string>{"過去の用事"}));
   EXPECT_EQ(TitlesOf(May(20)), (std::vector<std::string>{"先の用事", "&印の用事"}));
 }
@@ -230,12 +231,12 @@ TEST_F(TodoListTest, ARowWhoseTodoIsGoneOpensAndCutsNothing) {
     WriteDay(20, {{1600, "別の用事", 0, 3, 0}});
     std::vector<unsigned char> before = ReadWholeFile(May(20));
     Select(d, 3);
-    NextModal([](HWND input) {
+    driver.Then([](HWND input) {
       ADD_FAILURE() << "a TO-DO entry opened";
       Click(input, IDCANCEL);
     });
     Click(d, IDOK);
-    modal_driver::Pending() = nullptr;
+    driver.Drop();
     Click(d, IDC_TL_CUT);
     EXPECT_EQ(ReadWholeFile(May(20)), before);
     Click(d, IDCANCEL);
@@ -274,11 +275,12 @@ TEST_F(TodoListTest, AMissingLibraryIsReportedAndTheListStaysEmpty) {
 
 TEST_F(TodoListTest, TheCommandRunsTheListAndReopensTheDay) {
   StartOverMonth();
-  WhileModal([&] { Command(CM_TODOLIST); }, [&](HWND d) {
+  driver.Then([&](HWND d) {
     EXPECT_EQ(Rows(d), 5);
     Click(d, IDC_TL_HELP);
     Click(d, IDCANCEL);
   });
+  Command(CM_TODOLIST);
   ASSERT_EQ(seam.HelpCalls.size(), 1u);
   EXPECT_STREQ(reinterpret_cast<const char*>(seam.HelpCalls[0].Data), "TO-DOリスト");
   EXPECT_EQ(TheDayRecord->TodoCount, 1) << "today's day is loaded again";

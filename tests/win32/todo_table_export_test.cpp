@@ -10,8 +10,8 @@
 #include "core/overview_view.h"
 #include "core/view_state.h"
 #include "core/week_html.h"
-#include "dialog_driver.h"
 #include "main_window_fixture.h"
+#include "modal_driver.h"
 #include "resources/yavmor_ids.h"
 #include "shell/shared_dates.h"
 #include "tests/shared/day_file_builder.h"
@@ -36,7 +36,6 @@ TEST_F(TodoTableExportTest, ExportsTheWeeksTableAndShowsTheTableView) {
   TScratchDir out("tbl");
   const std::string path = out.File("table.htm");
   std::string proposed;
-  TDialogDriver driver;
   driver.Then([&](HWND d) {
     proposed = ItemText(d, 0x47c);
     if (proposed.empty()) proposed = ItemText(d, 0x480);
