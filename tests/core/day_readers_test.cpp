@@ -16,6 +16,7 @@
 #include "core/todo_month.h"
 #include "core/week_html.h"
 #include "core/week_todo_table.h"
+#include "tests/shared/day_file_builder.h"
 
 namespace {
 
@@ -133,11 +134,10 @@ namespace {
 // Twenty schedule items and twenty TO-DOs, as a writer that holds more than a
 // day's sixteen may leave them.
 std::vector<unsigned char> TwentyOfEach() {
-  std::vector<Record> f;
-  for (int i = 0; i < 20; ++i) Item(f, std::to_string(1000 + i), "s" + std::to_string(i), {}, "FLG=0", "LVL=1", true);
-  f.push_back({kSeparator});
-  for (int i = 0; i < 20; ++i) Item(f, std::to_string(1100 + i), "t" + std::to_string(i), {}, "FLG=0", "LVL=2", false);
-  return File(f);
+  DayFileBuilder day;
+  for (int i = 0; i < 20; ++i) day.Schedule(1000 + i, 1000 + i, ("s" + std::to_string(i)).c_str());
+  for (int i = 0; i < 20; ++i) day.Todo(1100 + i, 1100 + i, ("t" + std::to_string(i)).c_str(), 2);
+  return day.Bytes();
 }
 
 TEST(DayReaders, ShowTheSixteenItemsOfEachKindThatADayHolds) {
