@@ -118,7 +118,7 @@ void KeySearch::BNClicked_ICHI() {
   if (!FindLibrary("KeySearch::BNClicked_ICHI", directory)) return;
   // A list that could not be read is never written over from the keys found now.
   std::string path = LibraryFile(directory, "schekey");
-  if (KeyListFile.Path() != path) KeyListFile.Start(path.c_str());
+  KeyListFile.Aim(path.c_str());
   if (!KeyListFile.CheckWritable(Handle)) return;
   TWaitCursor wait;
   // The list only grows: the keys it holds stay, new ones are added once.

@@ -50,6 +50,10 @@ void KeptFile::Start(const char* path) {
   Partial = false;
 }
 
+void KeptFile::Aim(const char* path) {
+  if (FilePath != path) Start(path);
+}
+
 bool KeptFile::CheckWritable(HWND owner) const {
   if (Found != FileRead::Unreadable) return true;
   Tell(owner, "%sを読めませんでしたので、変更できません。\n%s", FilePath.c_str());

@@ -28,6 +28,9 @@ class KeptFile {
   // The file about to be written was not read (a new file, or one written from
   // scratch): only the write's own failures count.
   void Start(const char* path);
+  // The file a write will go to: the one read keeps what its read found, any
+  // other path (the data directory changed meanwhile) is a file never read.
+  void Aim(const char* path);
   // The caller's reader took less than the whole file.
   void TookPart() { Partial = true; }
 

@@ -1,7 +1,6 @@
 #include "shell/screen_font.h"
 
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "core/log_font.h"
@@ -37,7 +36,7 @@ FontFile ReadLogFontFile(LOGFONTA& lf) {
 bool WriteLogFontFile(const LOGFONTA& lf, HWND owner) {
   char path[kPathSize];
   if (!DataFilePath("logftyav", path)) return false;
-  if (FontFileKept().Path() != std::string(path)) FontFileKept().Start(path);
+  FontFileKept().Aim(path);
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&lf);
   return FontFileKept().Write(std::vector<unsigned char>(bytes, bytes + sizeof lf), owner);
 }

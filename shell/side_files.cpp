@@ -72,8 +72,7 @@ bool StoreSideFile(SideFile file, HWND owner) {
   SideFileKind& kind = Kind(file);
   char path[kPathSize];
   if (!DataFilePath(kind.Name, path)) return false;
-  // A file never read (none at start) is written new.
-  if (kind.File.Path() != std::string(path)) kind.File.Start(path);
+  kind.File.Aim(path);
   return kind.File.Write(Serialize(file), owner);
 }
 
